@@ -1,0 +1,263 @@
+#include "shell/windows/tdlgmain.h"
+
+#include "engine/version.h"
+#include "shell/actionupdater.h"
+#include "shell/windows/pageregistry.h"
+#include "shell/windows/sidebar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// Every command of the window: name, icon resource, page it shows (if any)
+// and the message-list entry that titles that page.
+struct PageCommand {
+    const char *action;
+    const char *pageClass;
+    int titleEntry;
+};
+
+constexpr PageCommand kPageCommands[] = {
+    {"ActionAbstract", "TdlgAbstract", 52},
+    {"ActionBola", "TdlgTotobola", 53},
+    {"ActionLoto", "TdlgTotoloto", 54},
+    {"ActionM1lhao", "TdlgM1lhao", 55},
+    {"ActionMillions", "TdlgEuromillions", 56},
+    {"ActionDreams", "TdlgEurodreams", 57},
+};
+
+struct LanguageCommand {
+    const char *action;
+    int code;
+};
+
+constexpr LanguageCommand kLanguageCommands[] = {
+    {"ActPortuguese", 1}, {"ActGerman", 2}, {"ActEnglish", 3},
+    {"ActSpanish", 4},    {"ActFrench", 5}, {"ActItalian", 6},
+};
+
+struct GroupSpec {
+    const char *name;
+    const char *header; // header text colour
+    std::initializer_list<const char *> items;
+    bool collapsed;
+};
+
+const GroupSpec kGroups[] = {
+    {"XPBInfo", "#ffffff", {"ActionAbstract", "ActionAbout", "ActUpdates"}, false},
+    {"XPBTotobola", "#1f7a1f", {"ActionBola"}, false},
+    {"XPBTotoloto", "#c0392b", {"ActionLoto"}, false},
+    {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
+    {"XPBMilhao", "#d4a017", {"ActionM1lhao"}, false},
+    {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
+    {"XPBLanguage", "#ffffff",
+     {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
+    {"XPBClose", "#ffffff", {"ActionClose"}, false},
+};
+
+constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
+                                       "XPBEurodreams"};
+
+TdlgMain::UpdateHandler &updateHandler()
+{
+    static TdlgMain::UpdateHandler handler;
+    return handler;
+}
+
+} // namespace
+
+TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TdlgMain"));
+    setWindowTitle(QStringLiteral("Aleatorium"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_strList = new StringListHolder(this);
+    m_strList->setObjectName(QStringLiteral("StrList"));
+    m_mgDlg = new MessageDialog(this);
+    m_mgDlg->setObjectName(QStringLiteral("mgDlg"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("mainArea"));
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 5, 6, 0);
+    row->setSpacing(6);
+
+    createActions();
+    createSideBar();
+    auto *scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("sideBarScroll"));
+    scroll->setWidget(m_sideBar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(166);
+    row->addWidget(scroll);
+
+    m_display = new QWidget(central);
+    m_display->setObjectName(QStringLiteral("formDisplay"));
+    m_display->setAutoFillBackground(true);
+    m_display->setMinimumSize(600, 480);
+    auto *displayLayout = new QVBoxLayout(m_display);
+    displayLayout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_display, 1);
+    setCentralWidget(central);
+
+    applyLook();
+    resize(964, 701);
+
+    m_siLang = new Translator(this, QStringLiteral("TdlgMain"));
+    connectCollapseRules();
+
+    // Step and tool buttons of every later window use this cursor.
+    registerProgramCursor();
+
+    LoadSettings(*LanguageDispatcher::instance(), windowPosition());
+    checkForUpdates(false);
+    ActionUpdater::instance().refreshNow();
+}
+
+TdlgMain::~TdlgMain() = default;
+
+QAction *TdlgMain::action(const QString &name) const
+{
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
+
+WindowPosition TdlgMain::windowPosition()
+{
+    return {[this] { return pos(); }, [this](const QPoint &p) { move(p); }, [this] { return frameGeometry().size(); }};
+}
+
+void TdlgMain::createActions()
+{
+    auto add = [this](const QString &name, std::function<void()> run, ActionUpdater::Rule rule) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setIcon(programIcon(QStringLiteral("ICON_") + name));
+        connect(action, &QAction::triggered, this, std::move(run));
+        ActionUpdater::instance().add(action, std::move(rule));
+        addAction(action);
+        m_actions[name] = action;
+        return action;
+    };
+
+    for (const PageCommand &command : kPageCommands) {
+        const QString pageClass = QString::fromLatin1(command.pageClass);
+        const int title = command.titleEntry;
+        add(QString::fromLatin1(command.action), [this, pageClass, title] { ShowPage(pageClass, title); },
+            [this, pageClass] { return m_tmp != pageClass && PageRegistry::instance().contains(pageClass); });
+    }
+    add(QStringLiteral("ActionAbout"), [this] { showAbout(); }, [this] { return m_about.isNull(); });
+    add(QStringLiteral("ActUpdates"), [this] { checkForUpdates(true); }, [] { return true; });
+    QAction *close = add(QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    close->setShortcutContext(Qt::ApplicationShortcut);
+
+    for (const LanguageCommand &command : kLanguageCommands) {
+        const int code = command.code;
+        add(QString::fromLatin1(command.action), [this, code] { switchLanguage(code); },
+            [code] { return languageNumber(LanguageDispatcher::instance()->languageCode()) != code; });
+    }
+}
+
+void TdlgMain::createSideBar()
+{
+    m_sideBar = new SideBar;
+    for (const GroupSpec &spec : kGroups) {
+        SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(spec.name), QString());
+        group->setHeaderTextColor(QColor(QString::fromLatin1(spec.header)));
+        for (const char *item : spec.items)
+            group->addItem(action(QString::fromLatin1(item)));
+        if (spec.collapsed) {
+            const int duration = SideBarGroup::animationDuration();
+            SideBarGroup::setAnimationDuration(0);
+            group->setCollapsed(true);
+            SideBarGroup::setAnimationDuration(duration);
+        }
+    }
+}
+
+void TdlgMain::connectCollapseRules()
+{
+    SideBarGroup *language = m_sideBar->group(QStringLiteral("XPBLanguage"));
+    QList<SideBarGroup *> games;
+    for (const char *name : kGameGroups)
+        games.append(m_sideBar->group(QString::fromLatin1(name)));
+    // The language group and the game groups are never open together; a
+    // group reports only when its roll ends, and collapsing a collapsed group
+    // does nothing, which ends the chain.
+    connect(language, &SideBarGroup::collapsedChanged, this, [games] {
+        for (SideBarGroup *g : games)
+            g->setCollapsed(true);
+    });
+    for (SideBarGroup *g : games)
+        connect(g, &SideBarGroup::collapsedChanged, language, [language] { language->setCollapsed(true); });
+}
+
+bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
+{
+    QWidget *page = nullptr;
+    try {
+        page = PageRegistry::instance().create(pageClass, m_display);
+    } catch (const std::exception &e) {
+        m_mgDlg->show(MessageDialog::Kind::Error, strEntry(1), QString::fromUtf8(e.what()), MessageDialog::Ok);
+        return false;
+    }
+    m_tmp = pageClass;
+    m_titleEntry = titleEntry;
+    page->setWindowFlags(Qt::Widget);
+    page->setFocusPolicy(Qt::NoFocus);
+    // Earlier pages are destroyed, not kept hidden: what survives a page is
+    // the results store, and hidden pages would only pile up.
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_page = page;
+    m_display->layout()->addWidget(page);
+    page->show();
+    page->setFocus();
+    updateCaption();
+    ActionUpdater::instance().requestRefresh();
+    return true;
+}
+
+QString TdlgMain::captionFor(int titleEntry) const
+{
+    return strEntry(47) + QStringLiteral(" ( ") + strEntry(0) + QLatin1Char(' ') + programVersion()
+        + QStringLiteral(" ) ") + QStringLiteral(" - ") + strEntry(titleEntry);
+}
+
+void TdlgMain::updateCaption()
+{
+    if (m_titleEntry >= 0)
+        setWindowTitle(captionFor(m_titleEntry));
+}
+
+void TdlgMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        action(QStringLiteral("ActionAbstract"))->trigger();
+    }
+}
+
+void TdlgMain::closeEvent(QCloseEvent *event)
+{
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
