@@ -95,6 +95,25 @@ SideBarItem *SideBarGroup::addItem(QAction *action)
 }
 
 void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
+int SideBarGroup::animationDuration() { return g_rollDuration; }
+
+QString SideBarGroup::collectionText(const QString &collection, int index, const QString &property) const
+{
+    if (collection != QLatin1String("Items") || property != QLatin1String("Caption") || index < 0
+        || index >= m_items.size())
+        return {};
+    return m_items.at(index)->caption();
+}
+
+bool SideBarGroup::setCollectionText(const QString &collection, int index, const QString &property,
+                                     const QString &text)
+{
+    if (collection != QLatin1String("Items") || property != QLatin1String("Caption") || index < 0
+        || index >= m_items.size())
+        return false;
+    m_items.at(index)->setCaption(text);
+    return true;
+}
 
 void SideBarGroup::setCollapsed(bool collapsed)
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+#include "shell/translatablecollection.h"
+
 class QAction;
 class QPropertyAnimation;
 class QToolButton;
@@ -29,10 +31,12 @@ private:
     QToolButton *m_button;
 };
 
-class SideBarGroup : public QFrame
+// Its items are the collection "Items" of the translation tables
+// ("XPBInfo.Items[0].Caption").
+class SideBarGroup : public QFrame, public TranslatableCollection
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     explicit SideBarGroup(const QString &objectName, QWidget *parent = nullptr);
 
@@ -51,6 +55,11 @@ public:
     void toggle() { setCollapsed(!m_collapsed); }
 
     static void setAnimationDuration(int ms);
+    static int animationDuration();
+
+    QString collectionText(const QString &collection, int index, const QString &property) const override;
+    bool setCollectionText(const QString &collection, int index, const QString &property,
+                           const QString &text) override;
 
 signals:
     void collapsedChanged(bool collapsed);

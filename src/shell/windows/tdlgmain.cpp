@@ -2,8 +2,19 @@
 
 #include "engine/version.h"
 #include "shell/actionupdater.h"
+#include "shell/languagedispatcher.h"
+#include "shell/platform.h"
+#include "shell/stringlistholder.h"
+#include "shell/windows/messagedialog.h"
 #include "shell/windows/pageregistry.h"
+#include "shell/resources.h"
+#include "shell/windows/pictures.h"
+#include "shell/windows/programcursor.h"
 #include "shell/windows/sidebar.h"
+#include "shell/windows/tdlgabout.h"
+#include "shell/windows/tdlgabstract.h"
+#include "shell/windows/translator.h"
+#include "store/tdlgdm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +53,16 @@ struct LanguageCommand {
 constexpr LanguageCommand kLanguageCommands[] = {
     {"ActPortuguese", 1}, {"ActGerman", 2}, {"ActEnglish", 3},
     {"ActSpanish", 4},    {"ActFrench", 5}, {"ActItalian", 6},
+};
+
+// Each question is always in the language it offers.
+constexpr const char *kLanguageQuestions[] = {
+    "Quer mudar o idioma para Português?\r\rO programa será reiniciado.",
+    "Möchten Sie die Sprache auf Deutsch ändern?\r\rDas Programm wird neu gestartet.",
+    "Do you want to change the language to English?\r\rThe program will restart.",
+    "¿Quieres cambiar el idioma al español?\r\rEl programa se reiniciará.",
+    "Voulez-vous changer la langue en français?\r\rLe programme redémarrera.",
+    "Vuoi cambiare la lingua in italiano?\r\rIl programma verrà riavviato.",
 };
 
 struct GroupSpec {
@@ -116,10 +137,16 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
     resize(964, 701);
 
     m_siLang = new Translator(this, QStringLiteral("TdlgMain"));
+    connect(m_siLang, &Translator::translated, this, &TdlgMain::updateCaption);
     connectCollapseRules();
+    PageRegistry::instance().add(QStringLiteral("TdlgAbstract"), [](QWidget *parent) { return new TdlgAbstract(parent); });
 
     // Step and tool buttons of every later window use this cursor.
-    registerProgramCursor();
+    try {
+        setProgramCursor(resourceCursor(QStringLiteral("NEWCURSOR")));
+    } catch (const resources::MissingResource &) {
+        // The pointing hand stands in.
+    }
 
     LoadSettings(*LanguageDispatcher::instance(), windowPosition());
     checkForUpdates(false);
@@ -260,4 +287,85 @@ void TdlgMain::closeEvent(QCloseEvent *event)
 {
     emit closing();
     QMainWindow::closeEvent(event);
+}
+
+void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }
+
+void TdlgMain::checkForUpdates(bool report)
+{
+    if (updateHandler()) {
+        updateHandler()(this, report);
+        return;
+    }
+    if (report)
+        m_mgDlg->information(strEntry(1), strEntry(50) + QStringLiteral("\r\r") + strEntry(51));
+}
+
+void TdlgMain::showAbout()
+{
+    try {
+        TdlgAbout about(this);
+        m_about = &about;
+        about.exec();
+    } catch (const std::exception &e) {
+        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
+    }
+    ActionUpdater::instance().requestRefresh();
+}
+
+void TdlgMain::switchLanguage(int code)
+{
+    action(QStringLiteral("ActionAbstract"))->trigger();
+    const auto target = languageFromNumber(code);
+    if (!target)
+        return;
+    const QString question = QString::fromUtf8(kLanguageQuestions[code - 1]);
+    if (m_mgDlg->confirmation(strEntry(1), question) != MessageDialog::Button::Yes)
+        return;
+    LanguageDispatcher::instance()->setLanguageCode(*target);
+    WriteTierLabels();
+    if (!RestartProgram())
+        m_mgDlg->warning(strEntry(1), m_siLang->string(QStringLiteral("RestartFailed")));
+}
+
+bool TdlgMain::WriteTierLabels()
+{
+    TdlgDM *dm = TdlgDM::instance();
+    if (!dm)
+        return false;
+    // Label entries: the tier's ordinal from entry 3, the hits from the
+    // table's first hits entry.
+    auto labels = [this](TdlgDM::Table table, int id) {
+        int hits = 0;
+        switch (table) {
+        case TdlgDM::Table::Bola: hits = 34; break;
+        case TdlgDM::Table::Euro: hits = 15; break;
+        case TdlgDM::Table::Loto: hits = 28; break;
+        case TdlgDM::Table::Dreams: hits = 38; break;
+        }
+        return std::make_pair(strEntry(2 + id), strEntry(hits + id));
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = dm->relabelAll(labels);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        m_mgDlg->information(strEntry(1), strEntry(45));
+    return ok;
+}
+
+void TdlgMain::applyLook()
+{
+    // The side bar's blue and the display area's light grey.
+    setStyleSheet(QStringLiteral(
+        "#mainArea, #sideBarScroll, #sideBar { background: rgb(126,168,228); }"
+        "#formDisplay { background: rgb(240,240,240); }"
+        "SideBarGroup { background: rgba(255,255,255,40); border-radius: 5px; }"
+        "QToolButton[sideBarHeader=\"true\"] { font-weight: bold; padding: 4px 6px;"
+        "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(33,73,156), stop:1 rgb(86,128,205));"
+        "  border-top-left-radius: 5px; border-top-right-radius: 5px; text-align: left; }"
+        "QWidget[sideBarBody=\"true\"] { background: rgb(214,226,247);"
+        "  border-bottom-left-radius: 5px; border-bottom-right-radius: 5px; }"
+        "QWidget[sideBarBody=\"true\"] QToolButton { text-align: left; padding: 2px; color: rgb(33,60,120); }"
+        "QWidget[sideBarBody=\"true\"] QToolButton:hover { text-decoration: underline; color: rgb(20,90,200); }"
+        "QWidget[sideBarBody=\"true\"] QToolButton:disabled { color: rgb(120,130,150); }"));
 }

@@ -7,9 +7,15 @@
 #include <functional>
 #include <map>
 
+#include "shell/settings.h"
+
+class MessageDialog;
 class QAction;
 class SideBar;
 class SideBarGroup;
+class StringListHolder;
+class TdlgAbout;
+class Translator;
 
 class TdlgMain : public QMainWindow
 {
@@ -31,6 +37,9 @@ public:
     bool ShowPage(const QString &pageClass, int titleEntry);
 
     QString captionFor(int titleEntry) const;
+    // Entry of the window's message list in the active language.
+    QString strEntry(int index) const;
+    MessageDialog *mgDlg() const { return m_mgDlg; }
 
     // Relabels the tier labels of every results table in the active
     // language; false (after telling the user) when a statement failed.
@@ -40,6 +49,10 @@ public:
     void checkForUpdates(bool report);
     using UpdateHandler = std::function<void(TdlgMain *, bool report)>;
     static void setUpdateHandler(UpdateHandler handler);
+
+signals:
+    // Before the window goes: the program saves its settings and data files.
+    void closing();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +64,9 @@ private:
     void connectCollapseRules();
     void switchLanguage(int code);
     void showAbout();
+    void updateCaption();
+    void applyLook();
+    WindowPosition windowPosition();
 
     SideBar *m_sideBar = nullptr;
     QWidget *m_display = nullptr;
@@ -59,4 +75,8 @@ private:
     int m_titleEntry = -1;
     bool m_shownOnce = false;
     std::map<QString, QAction *> m_actions;
+    StringListHolder *m_strList = nullptr;
+    MessageDialog *m_mgDlg = nullptr;
+    Translator *m_siLang = nullptr;
+    QPointer<TdlgAbout> m_about;
 };
