@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 
 #include <memory>
@@ -31,6 +32,7 @@ void showStartupWarning(const StartupWarning &warning)
         if (box.buttonRole(button) != QMessageBox::ActionRole)
             continue;
         button->setText(warning.expandCaption);
+        button->setMinimumWidth(QPushButton(warning.expandCaption).sizeHint().width());
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [button, caption = warning.expandCaption] { button->setText(caption); });
     }

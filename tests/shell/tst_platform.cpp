@@ -65,6 +65,28 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    void startedInstanceGetsThePidSwitchAndOurCurrentDirectory()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath("instance.sh");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho \"$#:$1\" > \"$PWD/seen.tmp\" && mv \"$PWD/seen.tmp\" \"$PWD/seen\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+
+        const QString savedCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const bool started = platform::startInstance(script, 4321);
+        QDir::setCurrent(savedCurrent);
+        QVERIFY(started);
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath("seen")));
+        QFile seen(dir.filePath("seen"));
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QCOMPARE(seen.readAll(), QByteArray("1:/pid:4321\n"));
+        QVERIFY(!platform::startInstance(dir.filePath("missing"), 1));
+    }
+
     void protectedFolderIsOwnerOnly()
     {
         QTemporaryDir dir;
