@@ -70,7 +70,7 @@ std::unique_ptr<QMainWindow> createMainWindow()
 }
 
 // The stand-in window keeps no settings; TdlgMain saves its own here.
-void saveSettings(QMainWindow *window)
+void saveSettings(QMainWindow &window)
 {
     Q_UNUSED(window);
 }
@@ -87,13 +87,16 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aleatorium"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Aleatorium"));
 
     DataFileSession files(QDir::currentPath(), showStartupWarning);
     std::unique_ptr<QObject> dataModule;
     std::unique_ptr<QMainWindow> window;
     const auto finishFiles = [&] {
-        files.finish({[&] { saveSettings(window.get()); }, closeDatabase});
+        files.finish({[&] {
+                          if (window)
+                              saveSettings(*window);
+                      },
+                      closeDatabase});
     };
 
     bool sessionEnded = false;
@@ -106,10 +109,17 @@ int main(int argc, char *argv[])
     if (files.begin() != DataFileSession::Outcome::Ready)
         return 1;
 
-    dataModule = createDataModule(files.databasePath());
-    window = createMainWindow();
-    window->show();
-    const int result = sessionEnded ? 0 : app.exec();
+    int result = 0;
+    // Whatever goes wrong inside, the plain copies must still go back and d away.
+    try {
+        dataModule = createDataModule(files.databasePath());
+        window = createMainWindow();
+        window->show();
+        if (!sessionEnded)
+            result = app.exec();
+    } catch (...) {
+        result = 1;
+    }
 
     finishFiles();
     window.reset();

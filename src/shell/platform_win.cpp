@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QSessionManager>
 
 #include <qt_windows.h>
 
