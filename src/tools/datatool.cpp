@@ -1,19 +1,221 @@
+// aleatorium-data: writes fresh data files and enciphers or deciphers them, for
+// administrators and tests.
+#include "shell/datafilecipher.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
 
-// Placeholder until the data-file work lands: writes empty data files.
+#include <functional>
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+QString passPhrase;
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int failure(const QString &message)
+{
+    err() << "aleatorium-data: " << message << Qt::endl;
+    return kExitFailure;
+}
+
+int usageError(const QString &message)
+{
+    err() << "aleatorium-data: " << message << Qt::endl
+          << "Try 'aleatorium-data --help'." << Qt::endl;
+    return kExitUsage;
+}
+
+QStringList sqlStatements(const QString &script)
+{
+    QStringList statements;
+    QString current;
+    for (const QString &line : script.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
+            continue;
+        current += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            statements << current.trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+bool writeFreshDatabase(const QString &path, QString *error)
+{
+    QFile script(QStringLiteral(":/sql/probable.sql"));
+    if (!script.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The database script is missing from the program.");
+        return false;
+    }
+    const QStringList statements = sqlStatements(QString::fromUtf8(script.readAll()));
+
+    const QString connection = QStringLiteral("aleatorium-data-init");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            *error = db.lastError().text();
+            ok = false;
+        } else {
+            db.transaction();
+            QSqlQuery query(db);
+            for (const QString &statement : statements) {
+                if (!query.exec(statement)) {
+                    *error = QStringLiteral("%1\n%2").arg(query.lastError().text(), statement);
+                    ok = false;
+                    break;
+                }
+            }
+            query.finish();
+            if (ok && !db.commit()) {
+                *error = db.lastError().text();
+                ok = false;
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+bool writeDefaultSettings(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    file.write("[General]\nLang=1\nLeft=100\nTop=100\n");
+    return true;
+}
+
+int runInit(const QStringList &args)
+{
+    if (args.size() != 1)
+        return usageError(QStringLiteral("init needs one folder."));
+    const QString folder = args.first();
+    if (!QDir().mkpath(folder))
+        return failure(QStringLiteral("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder)));
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return failure(QStringLiteral("Cannot create a temporary folder: %1").arg(scratch.errorString()));
+
+    QString error;
+    const QString database = scratch.filePath(QStringLiteral("probable.db"));
+    if (!writeFreshDatabase(database, &error))
+        return failure(QStringLiteral("Cannot build the database: %1").arg(error));
+    const QString settings = scratch.filePath(QStringLiteral("sets.dat"));
+    if (!writeDefaultSettings(settings, &error))
+        return failure(QStringLiteral("Cannot write the settings: %1").arg(error));
+
+    const QDir dir(folder);
+    if (!DataFileCipher(database, dir.filePath(QStringLiteral("probable.dll")), passPhrase, true, &error)
+        || !DataFileCipher(settings, dir.filePath(QStringLiteral("sets.dll")), passPhrase, true, &error))
+        return failure(error);
+    return kExitOk;
+}
+
+int runCipher(const QStringList &args, bool encipher)
+{
+    if (args.size() != 2)
+        return usageError(QStringLiteral("%1 needs a source and a destination file.")
+                              .arg(encipher ? QLatin1String("encipher") : QLatin1String("decipher")));
+    QString error;
+    if (!DataFileCipher(args.at(0), args.at(1), passPhrase, encipher, &error))
+        return failure(error);
+    return kExitOk;
+}
+
+struct Subcommand
+{
+    const char *name;
+    const char *usage;
+    std::function<int(const QStringList &args)> run;
+};
+
+// The subcommands: one row each; args are the words after the name.
+const Subcommand kSubcommands[] = {
+    {"init", "init DIR             write a fresh probable.dll and a sets.dll with the default settings into DIR",
+     runInit},
+    {"decipher", "decipher SRC DST     decipher the data file SRC into the plain file DST",
+     [](const QStringList &args) { return runCipher(args, false); }},
+    {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST",
+     [](const QStringList &args) { return runCipher(args, true); }},
+};
+
+void printHelp()
+{
+    QTextStream out(stdout);
+    out << "Usage: aleatorium-data [--passphrase TEXT] COMMAND ARGUMENTS\n"
+           "\n"
+           "Makes and reads the enciphered data files of Aleatorium (probable.dll, sets.dll).\n"
+           "\n"
+           "Commands:\n";
+    for (const Subcommand &command : kSubcommands)
+        out << "  " << command.usage << '\n';
+    out << "\n"
+           "Options:\n"
+           "  --passphrase TEXT    use TEXT instead of the program's built-in pass phrase\n"
+           "  -h, --help           show this help\n"
+           "\n"
+           "Exit status: 0 on success, 1 when a file cannot be read or written, 2 for wrong arguments.\n";
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("init")) {
-        for (const char *name : {"probable.dll", "sets.dll"}) {
-            QFile f(QDir(args.at(2)).filePath(QLatin1String(name)));
-            if (!f.open(QIODevice::WriteOnly))
-                return 1;
+    QCoreApplication::setApplicationName(QStringLiteral("aleatorium-data"));
+    passPhrase = builtInPassPhrase();
+
+    QStringList words;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype n = 1; n < args.size(); ++n) {
+        const QString &arg = args.at(n);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            printHelp();
+            return kExitOk;
         }
-        return 0;
+        if (arg == QLatin1String("--passphrase")) {
+            if (n + 1 >= args.size())
+                return usageError(QStringLiteral("--passphrase needs a text."));
+            passPhrase = args.at(++n);
+        } else if (arg.startsWith(QLatin1String("--passphrase="))) {
+            passPhrase = arg.mid(qsizetype(sizeof("--passphrase=") - 1));
+        } else {
+            words << arg;
+        }
     }
-    return 2;
+    if (words.isEmpty())
+        return usageError(QStringLiteral("no command given."));
+
+    const QString name = words.takeFirst();
+    for (const Subcommand &command : kSubcommands) {
+        if (name == QLatin1String(command.name))
+            return command.run(words);
+    }
+    return usageError(QStringLiteral("unknown command '%1'.").arg(name));
 }

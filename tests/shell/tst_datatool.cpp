@@ -1,0 +1,164 @@
+#include <QtTest>
+
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"), arguments);
+    Run run;
+    if (tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit)
+        run.exitCode = tool.exitCode();
+    run.output = tool.readAllStandardOutput();
+    run.errors = tool.readAllStandardError();
+    return run;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestDataTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initWritesTheFreshDataFiles()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("program");
+        QCOMPARE(runTool({"init", folder}).exitCode, 0);
+        const QString db = dir.filePath("probable.db");
+        const QString settings = dir.filePath("sets.dat");
+        QCOMPARE(runTool({"decipher", folder + "/probable.dll", db}).exitCode, 0);
+        QCOMPARE(runTool({"decipher", folder + "/sets.dll", settings}).exitCode, 0);
+
+        {
+            QSettings ini(settings, QSettings::IniFormat);
+            QCOMPARE(ini.status(), QSettings::NoError);
+            QCOMPARE(ini.value("Lang").toInt(), 1);
+            QCOMPARE(ini.value("Left").toInt(), 100);
+            QCOMPARE(ini.value("Top").toInt(), 100);
+        }
+        QVERIFY(readFile(settings).startsWith("[General]\n"));
+
+        {
+            QSqlDatabase sqlite = QSqlDatabase::addDatabase("QSQLITE", "datatool");
+            sqlite.setDatabaseName(db);
+            QVERIFY(sqlite.open());
+            // sqlite_sequence is SQLite's own, kept for the automatic keys.
+            QStringList tables = sqlite.tables().filter(QRegularExpression("^(?!sqlite_)"));
+            tables.sort();
+            QCOMPARE(tables, (QStringList{"bola", "dreams", "euro", "loto"}));
+
+            const QList<std::pair<QString, int>> rows{{"bola", 4}, {"euro", 13}, {"loto", 6}, {"dreams", 6}};
+            int total = 0;
+            for (const auto &[table, count] : rows) {
+                const QSqlRecord columns = sqlite.record(table);
+                QCOMPARE(columns.count(), 5);
+                QCOMPARE(columns.fieldName(0), QStringLiteral("ID"));
+                QCOMPARE(columns.fieldName(4), QStringLiteral("percent"));
+                QSqlQuery query(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
+                                    .arg(table), sqlite);
+                int id = 0;
+                while (query.next()) {
+                    ++id;
+                    QCOMPARE(query.value(0).toInt(), id);
+                    QCOMPARE(query.value(1).toString(), QString::fromUtf8("%1º prémio").arg(id));
+                    QVERIFY(!query.value(2).toString().trimmed().isEmpty());
+                    QCOMPARE(query.value(3).toString().trimmed(), QString());
+                    QCOMPARE(query.value(4).toString().trimmed(), QString());
+                }
+                QCOMPARE(id, count);
+                total += id;
+            }
+            QCOMPARE(total, 29);
+
+            QSqlQuery labels(sqlite);
+            QVERIFY(labels.exec("SELECT acertos FROM euro WHERE ID=13") && labels.next());
+            QCOMPARE(labels.value(0).toString(), QStringLiteral("2N + 0E"));
+            QVERIFY(labels.exec("SELECT acertos FROM loto WHERE ID=1") && labels.next());
+            QCOMPARE(labels.value(0).toString(), QString::fromUtf8("5N + Nº da sorte"));
+            QVERIFY(labels.exec("SELECT sql FROM sqlite_master WHERE name='euro'") && labels.next());
+            QVERIFY(labels.value(0).toString().contains("percent CHAR(16)"));
+        }
+        QSqlDatabase::removeDatabase("datatool");
+    }
+
+    void passPhraseOptionRoundTrips()
+    {
+        QTemporaryDir dir;
+        const QByteArray plain("some plain bytes\n");
+        QVERIFY(writeFile(dir.filePath("plain"), plain));
+        QCOMPARE(runTool({"--passphrase", "other", "encipher", dir.filePath("plain"), dir.filePath("enc")}).exitCode, 0);
+        QCOMPARE(runTool({"decipher", dir.filePath("enc"), dir.filePath("back"), "--passphrase=other"}).exitCode, 0);
+        QCOMPARE(readFile(dir.filePath("back")), plain);
+        QCOMPARE(runTool({"decipher", dir.filePath("enc"), dir.filePath("wrong")}).exitCode, 0);
+        QVERIFY(readFile(dir.filePath("wrong")) != plain);
+    }
+
+    void helpListsTheCommands()
+    {
+        const Run run = runTool({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        for (const char *word : {"init DIR", "decipher SRC DST", "encipher SRC DST", "--passphrase"})
+            QVERIFY2(run.output.contains(word), word);
+    }
+
+    void errorsExitNonZero_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no command") << QStringList{} << 2;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+        QTest::newRow("decipher without destination") << QStringList{"decipher", "@/plain"} << 2;
+        QTest::newRow("encipher with three files") << QStringList{"encipher", "@/plain", "@/a", "@/b"} << 2;
+        QTest::newRow("init without folder") << QStringList{"init"} << 2;
+        QTest::newRow("passphrase without text") << QStringList{"decipher", "@/plain", "@/out", "--passphrase"} << 2;
+        QTest::newRow("missing source") << QStringList{"decipher", "@/missing", "@/out"} << 1;
+        QTest::newRow("destination in a missing folder") << QStringList{"encipher", "@/plain", "@/no/out"} << 1;
+        QTest::newRow("destination is a folder") << QStringList{"encipher", "@/plain", "@/folder"} << 1;
+        QTest::newRow("init into a file") << QStringList{"init", "@/plain"} << 1;
+    }
+
+    void errorsExitNonZero()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("plain"), "plain"));
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        arguments.replaceInStrings(QStringLiteral("@"), dir.path());
+        const Run run = runTool(arguments);
+        QTEST(run.exitCode, "exitCode");
+        QVERIFY(run.errors.startsWith("aleatorium-data: "));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out")));
+        QCOMPARE(readFile(dir.filePath("plain")), QByteArray("plain"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataTool)
+#include "tst_datatool.moc"
