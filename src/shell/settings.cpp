@@ -63,6 +63,7 @@ void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window, 
 
 bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &window, const QString &path)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings ini(path, QSettings::IniFormat);
     const QPoint position = window.position();
     ini.setValue(kLang, languageNumber(dispatcher.languageCode()));
