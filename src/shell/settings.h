@@ -1,0 +1,36 @@
+// Keeps the chosen language and the main window's position in d/sets.dat between runs.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class LanguageDispatcher;
+
+// The main window as the settings see it, so the core needs no widgets.
+struct WindowPosition
+{
+    std::function<QPoint()> position;          // top-left of the frame
+    std::function<void(const QPoint &)> move;
+    std::function<QSize()> size;               // optional; frame size for the on-screen check
+};
+
+// The current directory followed by d/sets.dat, with native separators.
+QString settingsFilePath();
+
+// Reads "Lang", "Left", "Top" of section "General" when the file exists, in that order;
+// otherwise applies DefaultSettings and writes the file. A "Lang" that is not 1 to 6
+// means 1; a position off every screen is brought onto the primary screen.
+void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window,
+                  const QString &path = settingsFilePath());
+// Writes the active language and the window's position; false when the file could not be written.
+bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &window,
+                  const QString &path = settingsFilePath());
+// Language 1, window at 100, 100.
+void DefaultSettings(LanguageDispatcher &dispatcher, const WindowPosition &window);
+
+// `topLeft` unchanged when a frame of `size` there touches any screen, else moved into
+// the primary screen's available area. Without screens (no GUI application) unchanged.
+QPoint onScreenPosition(const QPoint &topLeft, const QSize &size);
