@@ -690,7 +690,7 @@ def tier_document(game, tier, lang, game_ncp):
 def description_document(game, lang):
     text = DESCRIPTIONS[game][lang]
     fix = french if lang == "FRENCH" else (lambda s: s)
-    body = [f"<h2>{text['title']}</h2>"]
+    body = [f"<h3>{text['title']}</h3>"]
     for paragraph in text["body"]:
         filled = paragraph.format(url=LOTTERY_URL, **V)
         body.append(filled if filled.startswith("<p") else f"<p>{fix(filled)}</p>")
