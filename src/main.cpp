@@ -1,15 +1,19 @@
 // Entry point: waits for a predecessor, deciphers the data files, runs the main
 // window, and enciphers the files back at the end, also when the session ends.
+#include "games/gamepages.h"
+#include "shell/languagedispatcher.h"
 #include "shell/platform.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/windows/programcursor.h"
+#include "shell/windows/tdlgmain.h"
+#include "store/tdlgdm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSqlDatabase>
 
 #include <memory>
 
@@ -39,40 +43,22 @@ void showStartupWarning(const StartupWarning &warning)
     box.exec();
 }
 
-const QString kConnection = QStringLiteral("results");
-
-// Holds the results database connection for the whole run; the data module
-// TdlgDM takes its place.
-std::unique_ptr<QObject> createDataModule(const QString &databasePath)
+// The data module exists before the main window, whose creation reads its
+// language dispatcher.
+std::unique_ptr<TdlgDM> createDataModule(const QString &databasePath)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-    db.setDatabaseName(databasePath);
-    db.open();
-    return std::make_unique<QObject>();
+    return std::make_unique<TdlgDM>(databasePath);
 }
 
-void closeDatabase()
+std::unique_ptr<TdlgMain> createMainWindow()
 {
-    if (!QSqlDatabase::contains(kConnection))
-        return;
-    QSqlDatabase::database(kConnection, false).close();
-    QSqlDatabase::removeDatabase(kConnection);
+    registerGamePages();
+    return std::make_unique<TdlgMain>();
 }
 
-// A plain window stands in for TdlgMain, which takes its place.
-std::unique_ptr<QMainWindow> createMainWindow()
+void saveSettings(TdlgMain &window)
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Aleatorium"));
-    window->resize(800, 600);
-    window->move(100, 100);
-    return window;
-}
-
-// The stand-in window keeps no settings; TdlgMain saves its own here.
-void saveSettings(QMainWindow &window)
-{
-    Q_UNUSED(window);
+    SaveSettings(*LanguageDispatcher::instance(), window.settingsPosition());
 }
 
 } // namespace
@@ -87,16 +73,20 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aleatorium"));
+    QApplication::setWindowIcon(programIcon(QStringLiteral("BMP_OMEGA")));
 
     DataFileSession files(QDir::currentPath(), showStartupWarning);
-    std::unique_ptr<QObject> dataModule;
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<TdlgDM> dataModule;
+    std::unique_ptr<TdlgMain> window;
     const auto finishFiles = [&] {
         files.finish({[&] {
                           if (window)
                               saveSettings(*window);
                       },
-                      closeDatabase});
+                      [&] {
+                          if (dataModule)
+                              dataModule->closeConnection();
+                      }});
     };
 
     bool sessionEnded = false;

@@ -148,7 +148,7 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
         // The pointing hand stands in.
     }
 
-    LoadSettings(*LanguageDispatcher::instance(), windowPosition());
+    LoadSettings(*LanguageDispatcher::instance(), settingsPosition());
     checkForUpdates(false);
     ActionUpdater::instance().refreshNow();
 }
@@ -163,7 +163,7 @@ QAction *TdlgMain::action(const QString &name) const
 
 QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
 
-WindowPosition TdlgMain::windowPosition()
+WindowPosition TdlgMain::settingsPosition()
 {
     return {[this] { return pos(); }, [this](const QPoint &p) { move(p); }, [this] { return frameGeometry().size(); }};
 }
@@ -189,9 +189,9 @@ void TdlgMain::createActions()
     }
     add(QStringLiteral("ActionAbout"), [this] { showAbout(); }, [this] { return m_about.isNull(); });
     add(QStringLiteral("ActUpdates"), [this] { checkForUpdates(true); }, [] { return true; });
-    QAction *close = add(QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
-    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    close->setShortcutContext(Qt::ApplicationShortcut);
+    QAction *exit = add(QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
 
     for (const LanguageCommand &command : kLanguageCommands) {
         const int code = command.code;
@@ -240,7 +240,7 @@ bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
     try {
         page = PageRegistry::instance().create(pageClass, m_display);
     } catch (const std::exception &e) {
-        m_mgDlg->show(MessageDialog::Kind::Error, strEntry(1), QString::fromUtf8(e.what()), MessageDialog::Ok);
+        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
         return false;
     }
     m_tmp = pageClass;

@@ -40,6 +40,8 @@ public:
     // Entry of the window's message list in the active language.
     QString strEntry(int index) const;
     MessageDialog *mgDlg() const { return m_mgDlg; }
+    // The window as the settings file sees it.
+    WindowPosition settingsPosition();
 
     // Relabels the tier labels of every results table in the active
     // language; false (after telling the user) when a statement failed.
@@ -66,7 +68,6 @@ private:
     void showAbout();
     void updateCaption();
     void applyLook();
-    WindowPosition windowPosition();
 
     SideBar *m_sideBar = nullptr;
     QWidget *m_display = nullptr;

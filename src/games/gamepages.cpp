@@ -1,0 +1,7 @@
+#include "games/gamepages.h"
+
+#include "shell/windows/pageregistry.h"
+
+void registerGamePages()
+{
+}

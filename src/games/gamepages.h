@@ -1,0 +1,4 @@
+// Makes the game pages known to the main window's page registry.
+#pragma once
+
+void registerGamePages();
