@@ -287,7 +287,7 @@ def operand_text(L, op):
     return group(NCP)
 
 
-def what_cell(L, t, s, step, values, steps):
+def what_cell(L, s, step, values):
     kind = step["kind"]
     if kind == "fact":
         digits = len(str(values[s]))
@@ -316,7 +316,7 @@ def what_cell(L, t, s, step, values, steps):
     return text
 
 
-def steps_table(L, t, steps, values):
+def steps_table(L, steps, values):
     rows = [f"<tr><th>{L['th_step']}</th><th>{L['th_button']}</th>"
             f"<th>{L['th_result']}</th><th>{L['th_what']}</th></tr>"]
     for s, step in enumerate(steps, 1):
@@ -324,7 +324,7 @@ def steps_table(L, t, steps, values):
         rows.append(
             f"<tr><td>{step_cell(s, step)}</td><td><b>{html.escape(caption)}</b></td>"
             f'<td align="right">{cell_number(values[s])}</td>'
-            f"<td>{html.escape(what_cell(L, t, s, step, values, steps))}</td></tr>")
+            f"<td>{html.escape(what_cell(L, s, step, values))}</td></tr>")
     return ('<table border="1" cellspacing="0" cellpadding="3">\n'
             + "\n".join(rows) + "\n</table>\n")
 
@@ -355,7 +355,7 @@ def odds_paragraph(L, t, k, e, last):
     return "<p>" + typeset(L["lang"], text) + "</p>\n"
 
 
-def tier_document(word, lang, L, P, t):
+def tier_document(lang, L, P, t):
     k, e, steps = TIERS[t - 1]
     values = run_steps(steps)
     intro, comment = P["tiers"][t - 1]
@@ -367,7 +367,7 @@ def tier_document(word, lang, L, P, t):
             f"<p>{typeset(lang, group_prose(intro))}</p>\n"
             + formula_paragraphs(L, t, k, e)
             + f"<h3>{L['h_steps']}</h3>\n"
-            + steps_table(L, t, steps, values)
+            + steps_table(L, steps, values)
             + f"<p>{typeset(lang, group_prose(comment))}</p>\n"
             + f"<h3>{L['h_odds']}</h3>\n"
             + odds_paragraph(L, t, k, e, len(steps)))
@@ -388,7 +388,7 @@ def tiers_table(L):
             + "\n".join(rows) + "\n</table>\n")
 
 
-def description_document(word, lang, L, P):
+def description_document(lang, L, P):
     total = sum(ncf_of(k, e) for k, e, _ in TIERS)
     numbers = {
         "ncp": group(NCP), "c505": group(math.comb(50, 5)), "c122": group(math.comb(12, 2)),
@@ -408,9 +408,9 @@ def main():
         L = dict(prose.LABELS[lang], sep=sep, lang=lang)
         P = prose.TEXTS[lang]
         assert len(P["tiers"]) == 13
-        docs = {f"EUROMILLIONS_{word}": description_document(word, lang, L, P)}
+        docs = {f"EUROMILLIONS_{word}": description_document(lang, L, P)}
         for t in range(1, 14):
-            docs[f"EUROMILLIONS_{t}P_{word}"] = tier_document(word, lang, L, P, t)
+            docs[f"EUROMILLIONS_{t}P_{word}"] = tier_document(lang, L, P, t)
         for name, text in docs.items():
             with open(os.path.join(out, name + ".html"), "w", encoding="utf-8", newline="\n") as f:
                 f.write(text)

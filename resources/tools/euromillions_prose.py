@@ -35,7 +35,7 @@ LABELS = {
         "k_fact": "com {k} = {f}",
         "knote": {"2x10": "com {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "com {k} = A",
                   "2xC": "com {k} = 2 × C", "C": "com {k} = C"},
-        "odds_tier1": "O último passo, <b>A * B</b> (passo {step}), multiplica as duas combinações: "
+        "odds_tier1": "O último passo, <b>A * B</b> (passo {step}), multiplica as duas contagens: "
         "ncp = <b>{ncp}</b>. Só uma destas combinações ganha o 1.º prémio, por isso a probabilidade "
         "é de 1 em {ncp}, ou seja, 100 / {ncp} = <b>{pct}</b>. O programa guarda os dois valores na "
         "linha 1 da tabela do primeiro separador. Os outros doze separadores usam este número como "
@@ -46,8 +46,8 @@ LABELS = {
         "primeiro separador.",
         "odds_cut": "O último passo (passo {step}, botão <b>1 em</b>) divide ncp = {ncp} pelo "
         "ncf = {ncf}. O quociente exacto é cerca de {q}; o programa fica só com a parte inteira e "
-        "mostra <b>1 em {n}</b>. Com ele, a linha {row} da tabela do primeiro separador recebe a "
-        "percentagem 100 / {n} = <b>{pct}</b>.",
+        "mostra <b>1 em {n}</b>. Este valor fica guardado na linha {row} da tabela do primeiro "
+        "separador, com a percentagem 100 / {n} = <b>{pct}</b>.",
         "th_tier": "Prémio", "th_hits": "Acertos", "th_odds": "Probabilidade: 1 em",
         "th_percent": "Percentagem",
     },
@@ -83,9 +83,9 @@ LABELS = {
         "auf der ersten Registerkarte.",
         "odds_cut": "Der letzte Schritt (Schritt {step}, Schaltfläche <b>1 in</b>) teilt "
         "ncp = {ncp} durch ncf = {ncf}. Der genaue Quotient beträgt etwa {q}; das Programm behält "
-        "nur den ganzzahligen Teil und zeigt <b>1 zu {n}</b>. Zusammen mit dem Prozentsatz "
-        "100 / {n} = <b>{pct}</b> landet dieser Wert in Zeile {row} der Tabelle auf der ersten "
-        "Registerkarte.",
+        "nur den ganzzahligen Teil und zeigt <b>1 zu {n}</b>. Dieser Wert wird zusammen mit dem "
+        "Prozentsatz 100 / {n} = <b>{pct}</b> in Zeile {row} der Tabelle auf der ersten "
+        "Registerkarte gespeichert.",
         "th_tier": "Gewinnklasse", "th_hits": "Treffer", "th_odds": "Chance: 1 zu",
         "th_percent": "Prozentsatz",
     },
@@ -121,8 +121,8 @@ LABELS = {
         "first tab.",
         "odds_cut": "The last step (step {step}, button <b>1 in</b>) divides ncp = {ncp} by "
         "ncf = {ncf}. The exact quotient is about {q}; the program keeps the whole part only and "
-        "shows <b>1 in {n}</b>. With it, row {row} of the table on the first tab receives the "
-        "percentage 100 / {n} = <b>{pct}</b>.",
+        "shows <b>1 in {n}</b>. This value goes into row {row} of the table on the first tab, "
+        "together with the percentage 100 / {n} = <b>{pct}</b>.",
         "th_tier": "Prize tier", "th_hits": "Hits", "th_odds": "Odds: 1 in",
         "th_percent": "Percentage",
     },
@@ -196,8 +196,8 @@ LABELS = {
         "onglet.",
         "odds_cut": "La dernière étape (étape {step}, bouton <b>1 à</b>) divise ncp = {ncp} par "
         "ncf = {ncf}. Le quotient exact vaut environ {q} ; le programme n’en garde que la partie "
-        "entière et affiche <b>1 sur {n}</b>. Avec lui, la ligne {row} du tableau du premier onglet "
-        "reçoit le pourcentage 100 / {n} = <b>{pct}</b>.",
+        "entière et affiche <b>1 sur {n}</b>. Cette valeur est inscrite à la ligne {row} du tableau du "
+        "premier onglet, avec le pourcentage 100 / {n} = <b>{pct}</b>.",
         "th_tier": "Rang", "th_hits": "Bons numéros", "th_odds": "Probabilité : 1 sur",
         "th_percent": "Pourcentage",
     },
@@ -233,8 +233,8 @@ LABELS = {
         "della prima scheda.",
         "odds_cut": "L’ultimo passo (passo {step}, pulsante <b>1 a</b>) divide ncp = {ncp} per "
         "ncf = {ncf}. Il quoziente esatto vale circa {q}; il programma tiene solo la parte intera e "
-        "mostra <b>1 su {n}</b>. Insieme a esso, la riga {row} della tabella della prima scheda "
-        "riceve la percentuale 100 / {n} = <b>{pct}</b>.",
+        "mostra <b>1 su {n}</b>. Questo valore viene salvato nella riga {row} della tabella della "
+        "prima scheda, insieme alla percentuale 100 / {n} = <b>{pct}</b>.",
         "th_tier": "Categoria", "th_hits": "Successi", "th_odds": "Probabilità: 1 su",
         "th_percent": "Percentuale",
     },
