@@ -34,7 +34,10 @@ LANGUAGES = [
 
 # Operands: ("e", s) the edit of step s, ("l", "2") a fixed text,
 # ("f", n) n! computed on the spot, ("ncp",) the fixed constant.
-E = lambda s: ("e", s)  # noqa: E731
+def E(s):
+    return ("e", s)
+
+
 TWO = ("l", "2")
 NCP_OP = ("ncp",)
 
@@ -310,9 +313,11 @@ def what_cell(L, s, step, values):
         text += " = ncf"
     if step.get("k"):
         if kind == "quot":
-            text += ", " + L["k_fact"].format(k=step["k"], f={2: "2!", 6: "3!", 24: "4!"}[step["k"]])
+            note = L["k_fact"].format(k=step["k"], f={2: "2!", 6: "3!", 24: "4!"}[step["k"]])
         else:
-            text += ", " + L["knote"][step["knote"]].format(k=step["k"])
+            note = L["knote"][step["knote"]].format(k=step["k"])
+        # A narrow column must not split "6 = 3!" over two lines.
+        text += ", " + note.replace(" = ", NBSP + "=" + NBSP).replace(" × ", NBSP + "×" + NBSP)
     return text
 
 
