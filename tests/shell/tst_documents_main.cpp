@@ -205,7 +205,7 @@ std::optional<quint64> toInteger(const Factors &f)
 
 // ---- the equations of a text -----------------------------------------------
 
-enum class Tok { Number, Binom, Known, Unknown, Fact, Mul, Div, Open, Close, Percent, Eq, Approx, Break };
+enum class Tok { Number, Binom, Known, Unknown, Fact, Plus, Mul, Div, Open, Close, Percent, Eq, Approx, Break };
 
 struct Token
 {
@@ -275,6 +275,7 @@ QList<Token> tokenize(const QString &line, QChar decimal)
             Tok kind = Tok::Break;
             switch (c.unicode()) {
             case u'!': kind = Tok::Fact; break;
+            case u'+': kind = Tok::Plus; break;
             case u'×': case u'·': case u'*': kind = Tok::Mul; break;
             case u'/': case u'÷': kind = Tok::Div; break;
             case u'(': kind = Tok::Open; break;
@@ -318,6 +319,29 @@ private:
     const Token *peek() const { return m_pos < m_toks.size() ? &m_toks[m_pos] : nullptr; }
 
     std::optional<Value> expr()
+    {
+        auto left = product();
+        while (m_ok && peek() && peek()->kind == Tok::Plus) {
+            ++m_pos;
+            auto right = product();
+            if (!m_ok)
+                break;
+            left->unknown = left->unknown || right->unknown;
+            left->names += right->names;
+            left->decimals = -1;
+            if (left->unknown)
+                continue;
+            const auto a = toInteger(left->f), b = toInteger(right->f);
+            if (!a || !b) {
+                m_ok = false;
+                break;
+            }
+            left->f = *factorDigits(QString::number(*a + *b));
+        }
+        return left;
+    }
+
+    std::optional<Value> product()
     {
         auto left = unary();
         while (m_ok && peek() && (peek()->kind == Tok::Mul || peek()->kind == Tok::Div)) {
@@ -609,6 +633,11 @@ void TestDocumentsMain::documentReadsAndLinks()
     QVERIFY(text.trimmed().size() > 200);
     QCOMPARE(anchors(doc), links);
 
+    // Whatever the text works out with plain numbers must hold.
+    const QChar decimal = lang == u"en" ? u'.' : u',';
+    const Verdict v = checkEquations(text, decimal, {});
+    QVERIFY2(v.errors.isEmpty(), qPrintable(v.errors.join(QLatin1Char('\n'))));
+
     // Addresses written as plain text get linked automatically by the windows,
     // so they too must be ones the window opens.
     static const QRegularExpression url(QStringLiteral(R"(https?://[^\s<>"«»“”]+)"));
@@ -720,6 +749,8 @@ void TestDocumentsMain::checkerRejectsFalseEquations_data()
     QTest::newRow("badly rounded") << QStringLiteral("19 191 900 / 1 020 ≈ 18 815,58") << false;
     QTest::newRow("percentage") << QStringLiteral("1 / 19 191 900 ≈ 0,00000521053 %.") << true;
     QTest::newRow("percentage of 1/N") << QStringLiteral("1 / 19 191 900 ≈ 0,00000005211 %") << false;
+    QTest::newRow("sum") << QStringLiteral("1 + 4 + 1 020 = 1 025 casos") << true;
+    QTest::newRow("wrong sum") << QStringLiteral("1 + 4 + 1 020 = 1 026 casos") << false;
     QTest::newRow("unknown operand skipped") << QStringLiteral("A × B = 6 × 34 = 204") << true;
     QTest::newRow("prose cuts the chain") << QStringLiteral("são ncp = 19 191 900 (ver)") << true;
     QTest::newRow("prose cuts a wrong chain") << QStringLiteral("são ncp = 19 191 901 (ver)") << false;
