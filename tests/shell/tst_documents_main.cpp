@@ -235,7 +235,7 @@ QList<Token> tokenize(const QString &line, QChar decimal)
             while (i < n && line[i].isDigit())
                 t.digits += line[i++];
             // A blank followed by exactly three digits continues the number.
-            while (i + 3 < n + 0 && isGroupSpace(line[i]) && line[i + 1].isDigit()
+            while (i + 3 < n && isGroupSpace(line[i]) && line[i + 1].isDigit()
                    && line[i + 2].isDigit() && line[i + 3].isDigit()
                    && (i + 4 >= n || !line[i + 4].isDigit())) {
                 t.digits += line.mid(i + 1, 3);
@@ -261,7 +261,7 @@ QList<Token> tokenize(const QString &line, QChar decimal)
             i = m.capturedEnd();
         } else if (c.isLetter()) {
             qsizetype j = i;
-            while (j < n && c.isLetter() && line[j].isLetter())
+            while (j < n && line[j].isLetter())
                 ++j;
             const QString word = line.mid(i, j - i);
             if (word == u"ncp" || word == u"ncf")

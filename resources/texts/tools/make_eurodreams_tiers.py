@@ -8,6 +8,7 @@ from the mathematics. The prose itself is written per language below.
 Run from anywhere:  python3 resources/texts/tools/make_eurodreams_tiers.py
 """
 
+import re
 from math import comb, factorial
 from pathlib import Path
 
@@ -486,7 +487,7 @@ enteros y se queda con el cociente entero: <b>1 entre {g(N)}</b>. El porcentaje 
 def fr(t, n):
     sep = ","
     N, ncf = n["N"], n["ncf"]
-    ordinal = "1er" if t == 1 else f"{t}e"
+    ordinal = "1<sup>er</sup>" if t == 1 else f"{t}<sup>e</sup>"
     intro_steps = (
         "<h3>Les étapes de cet onglet</h3>\n"
         "<p>Appuyez sur les boutons de haut en bas : un bouton ne devient actif que lorsque "
@@ -686,10 +687,23 @@ def title(L, t):
         f="1er" if t == 1 else f"{t}e")
 
 
+def french_typography(html):
+    """No-break spaces before the high punctuation and inside the guillemets,
+    and superscript ordinals, in the text between the tags."""
+    def fix(text):
+        text = re.sub(r" ([:;?!»])", r"&nbsp;\1", text)
+        text = text.replace("« ", "«&nbsp;")
+        return re.sub(r"\b(\d+)(er|e)\b", r"\1<sup>\2</sup>", text)
+    parts = re.split(r"(<[^>]*>)", html)
+    return "".join(p if p.startswith("<") else fix(p) for p in parts)
+
+
 def main():
     for L in (PT, DE, EN, ES, FR, IT):
         for t in range(1, 7):
             body = L["text"](t, tier_numbers(t))
+            if L is FR:
+                body = french_typography(body)
             html = (f'<!DOCTYPE html>\n<html lang="{L["lang"]}">\n<head><meta charset="utf-8">'
                     f'<title>{title(L, t)}</title></head>\n<body>\n{body}\n</body>\n</html>\n')
             (OUT / f"EURODREAMS_{t}P_{L['word']}.html").write_text(html, encoding="utf-8")
