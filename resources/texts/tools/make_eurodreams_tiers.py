@@ -32,6 +32,11 @@ def dec(x, places, sep):
     return g(int(whole)) + sep + frac
 
 
+def rel(n):
+    """"=" when 100 / n has at most 11 decimals, so the shown percentage is exact."""
+    return "=" if (100 * 10**11) % n == 0 else "≈"
+
+
 # Tier t: k of the 6 drawn numbers hit, m = 6 - k missed among the 34 others.
 HITS = {3: 5, 4: 4, 5: 3, 6: 2}
 
@@ -175,7 +180,7 @@ A ordem não interessa, por isso contam-se combinações: C(n,r) = n! / (r! × (
 </ul>
 <p>Só uma dessas apostas acerta em tudo, por isso o número de casos favoráveis é
 ncf = 1 e a probabilidade do 1.º prémio é de <b>1 em {g(N)}</b>; em percentagem,
-1 / {g(N)} ≈ {p(n['prog_pct'])}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {p(n['prog_pct'])}&nbsp;%.</p>
 {intro_steps}
 {table(t, PT)}
 <p>O produto A × B é o ncp de todo o jogo: os separadores dos outros prémios dividem-no
@@ -192,7 +197,7 @@ os casos favoráveis são as apostas com:</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>A probabilidade é ncp / ncf = {g(NCP)} / 4 = {g(N)}, ou seja <b>1 em {g(N)}</b> (a divisão
-é exacta); em percentagem, 1 / {g(N)} ≈ {p(n['prog_pct'])}&nbsp;%.</p>
+é exacta); em percentagem, 1 / {g(N)} {rel(N)} {p(n['prog_pct'])}&nbsp;%.</p>
 {intro_steps}
 {table(t, PT)}
 <p>Como 1! = 1, o passo 3 obtém C(4,1) simplesmente como 4! / 3!. O último passo divide
@@ -231,7 +236,7 @@ da divisão inteira: ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}, 
 quociente completo: ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>A probabilidade é ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. O programa divide números
 inteiros e fica com o quociente inteiro: <b>1 em {g(N)}</b>. A percentagem que guarda é
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%; o valor exacto, ncf / ncp = {g(ncf)} / {g(NCP)}
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%; o valor exacto, ncf / ncp = {g(ncf)} / {g(NCP)}
 ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%, é um pouco menor, porque a parte decimal do quociente foi posta de lado.</p>"""
 
 
@@ -257,7 +262,7 @@ ist die Anzahl der Möglichkeiten, r Elemente aus n auszuwählen.</p>
 </ul>
 <p>Nur einer dieser Tipps trifft alles, die Anzahl der günstigen Fälle ist also
 ncf = 1, und die Chance auf den 1. Preis beträgt <b>1 zu {g(N)}</b>; in Prozent sind das
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, DE)}
 <p>Das Produkt A × B ist die Anzahl der möglichen Fälle des ganzen Spiels: Die Registerkarten
@@ -274,7 +279,7 @@ des 1. Preises); günstig sind die Tipps mit:</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>Die Gewinnchance ist ncp / ncf = {g(NCP)} / 4 = {g(N)}, also <b>1 zu {g(N)}</b> (die Division
-geht auf); in Prozent 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+geht auf); in Prozent 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, DE)}
 <p>Wegen 1! = 1 berechnet Schritt 3 den Wert C(4,1) einfach als 4! / 3!. Der letzte Schritt
@@ -315,7 +320,7 @@ Dezimalzahlen statt ganzzahlig: ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'],
 den vollen Quotienten: ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>Die Gewinnchance ist ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. Das Programm teilt
 ganze Zahlen und behält den ganzzahligen Quotienten: <b>1 zu {g(N)}</b>. Der gespeicherte
-Prozentsatz ist 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%; der exakte Wert
+Prozentsatz ist 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%; der exakte Wert
 ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;% ist etwas kleiner, weil die
 Nachkommastellen des Quotienten weggefallen sind.</p>"""
 
@@ -342,7 +347,7 @@ is the number of ways of choosing r items out of n.</p>
 </ul>
 <p>Only one of those entries matches everything, so the number of favourable cases is
 ncf = 1, and the odds of the 1st prize are <b>1 in {g(N)}</b>; as a percentage,
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, EN)}
 <p>The product A × B is the ncp of the whole game: the tabs of the other prizes divide it by
@@ -359,7 +364,7 @@ the favourable cases are the entries with:</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>The odds are ncp / ncf = {g(NCP)} / 4 = {g(N)}, that is <b>1 in {g(N)}</b> (the division
-is exact); as a percentage, 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+is exact); as a percentage, 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, EN)}
 <p>Since 1! = 1, step 3 obtains C(4,1) simply as 4! / 3!. The last step divides ncp by ncf
@@ -397,8 +402,8 @@ numbers: ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}, that is <b>1
 on average about one entry in five and a half. The percentage uses the full quotient:
 ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>The odds are ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. The program divides whole
-numbers and keeps the whole quotient: <b>1 in {g(N)}</b>. The percentage it stores is
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%; the exact value, ncf / ncp = {g(ncf)} / {g(NCP)}
+numbers and keeps only the whole part of the quotient: <b>1 in {g(N)}</b>. The percentage it stores is
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%; the exact value, ncf / ncp = {g(ncf)} / {g(NCP)}
 ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%, is slightly smaller because the fraction of the quotient was dropped.</p>"""
 
 
@@ -424,7 +429,7 @@ es el número de maneras de elegir r elementos de entre n.</p>
 </ul>
 <p>Solo una de esas apuestas acierta todo, de modo que el número de casos favorables es
 ncf = 1 y la probabilidad del 1.er premio es de <b>1 entre {g(N)}</b>; en porcentaje,
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, ES)}
 <p>El producto A × B es el ncp de todo el juego: las pestañas de los demás premios lo dividen
@@ -441,7 +446,7 @@ los casos favorables son las apuestas con:</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>La probabilidad es ncp / ncf = {g(NCP)} / 4 = {g(N)}, es decir, <b>1 entre {g(N)}</b> (la división
-es exacta); en porcentaje, 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+es exacta); en porcentaje, 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, ES)}
 <p>Como 1! = 1, el paso 3 obtiene C(4,1) simplemente como 4! / 3!. El último paso divide el ncp
@@ -480,7 +485,7 @@ en promedio, alrededor de una apuesta de cada cinco y media. El porcentaje usa e
 ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>La probabilidad es ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. El programa divide números
 enteros y se queda con el cociente entero: <b>1 entre {g(N)}</b>. El porcentaje que guarda es
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%; el valor exacto, ncf / ncp = {g(ncf)} / {g(NCP)}
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%; el valor exacto, ncf / ncp = {g(ncf)} / {g(NCP)}
 ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%, es algo menor porque se descartó la parte decimal del cociente.</p>"""
 
 
@@ -507,7 +512,7 @@ L’ordre ne compte pas : on dénombre donc des combinaisons, C(n,r) = n! / (r! 
 </ul>
 <p>Une seule de ces grilles trouve tout : le nombre de cas favorables est
 ncf = 1, et la probabilité du 1er prix est de <b>1 sur {g(N)}</b> ; en pourcentage,
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, FR)}
 <p>Le produit A × B est le ncp du jeu tout entier : les onglets des autres prix le divisent par
@@ -524,7 +529,7 @@ les cas favorables sont les grilles qui ont :</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>La probabilité vaut ncp / ncf = {g(NCP)} / 4 = {g(N)}, soit <b>1 sur {g(N)}</b> (la division
-tombe juste) ; en pourcentage, 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+tombe juste) ; en pourcentage, 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, FR)}
 <p>Comme 1! = 1, l’étape 3 obtient C(4,1) simplement par 4! / 3!. La dernière étape divise le ncp
@@ -564,7 +569,7 @@ au lieu de nombres entiers : ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2,
 complet : ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>La probabilité vaut ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. Le programme divise des
 nombres entiers et garde le quotient entier : <b>1 sur {g(N)}</b>. Le pourcentage enregistré est
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;% ; la valeur exacte, ncf / ncp = {g(ncf)} / {g(NCP)}
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;% ; la valeur exacte, ncf / ncp = {g(ncf)} / {g(NCP)}
 ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%, est un peu plus petite, car la partie décimale du quotient a été abandonnée.</p>"""
 
 
@@ -590,7 +595,7 @@ L’ordine non conta, quindi si contano combinazioni: C(n,r) = n! / (r! × (n �
 </ul>
 <p>Una sola di queste giocate indovina tutto, quindi il numero dei casi favorevoli è
 ncf = 1 e la probabilità del 1° premio è di <b>1 su {g(N)}</b>; in percentuale,
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, IT)}
 <p>Il prodotto A × B è l’ncp dell’intero gioco: le schede degli altri premi lo dividono per il
@@ -607,7 +612,7 @@ i casi favorevoli sono le giocate con:</p>
 <li>ncf = C(6,6) × C(4,1) = 1 × 4 = 4.</li>
 </ul>
 <p>La probabilità è ncp / ncf = {g(NCP)} / 4 = {g(N)}, cioè <b>1 su {g(N)}</b> (la divisione
-è esatta); in percentuale, 1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
+è esatta); in percentuale, 1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%.</p>
 {intro_steps}
 {table(t, IT)}
 <p>Poiché 1! = 1, il passo 3 ottiene C(4,1) semplicemente come 4! / 3!. L’ultimo passo divide
@@ -646,7 +651,7 @@ con i numeri interi: ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}, 
 completo: ncf / ncp = {g(ncf)} / {g(NCP)} ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%.</p>"""
     return f"""<p>La probabilità è ncp / ncf = {g(NCP)} / {g(ncf)} ≈ {dec(n['q'], 2, sep)}. Il programma divide numeri
 interi e tiene il quoziente intero: <b>1 su {g(N)}</b>. La percentuale che registra è
-1 / {g(N)} ≈ {dec(n['prog_pct'], 11, sep)}&nbsp;%; il valore esatto, ncf / ncp = {g(ncf)} / {g(NCP)}
+1 / {g(N)} {rel(N)} {dec(n['prog_pct'], 11, sep)}&nbsp;%; il valore esatto, ncf / ncp = {g(ncf)} / {g(NCP)}
 ≈ {dec(n['exact_pct'], 11, sep)}&nbsp;%, è un po’ più piccolo perché la parte decimale del quoziente è stata scartata.</p>"""
 
 
