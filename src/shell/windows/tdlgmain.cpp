@@ -206,6 +206,9 @@ void TdlgMain::createSideBar()
     for (const GroupSpec &spec : kGroups) {
         SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(spec.name), QString());
         group->setHeaderTextColor(QColor(QString::fromLatin1(spec.header)));
+        group->setProperty("game", std::find_if(std::begin(kGameGroups), std::end(kGameGroups), [&](const char *g) {
+                                       return qstrcmp(g, spec.name) == 0;
+                                   }) != std::end(kGameGroups));
         for (const char *item : spec.items)
             group->addItem(action(QString::fromLatin1(item)));
         if (spec.collapsed) {
@@ -367,5 +370,8 @@ void TdlgMain::applyLook()
         "  border-bottom-left-radius: 5px; border-bottom-right-radius: 5px; }"
         "QWidget[sideBarBody=\"true\"] QToolButton { text-align: left; padding: 2px; color: rgb(33,60,120); }"
         "QWidget[sideBarBody=\"true\"] QToolButton:hover { text-decoration: underline; color: rgb(20,90,200); }"
-        "QWidget[sideBarBody=\"true\"] QToolButton:disabled { color: rgb(120,130,150); }"));
+        "QWidget[sideBarBody=\"true\"] QToolButton:disabled { color: rgb(120,130,150); }"
+        "SideBarGroup[game=\"true\"] QToolButton[sideBarHeader=\"true\"] {"
+        "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(255,255,255), stop:1 rgb(198,214,242)); }"
+        "#formDisplay QTextBrowser { background: rgb(240,240,240); border: none; }"));
 }
