@@ -115,11 +115,20 @@ void PreparedReport::drawPage(QPainter *painter, int pageNumber, const QRectF &t
     if (pageNumber < 1 || pageNumber > m_pictures.size() || target.isEmpty())
         return;
     const QSizeF paper = paperSizeMm() * kReportUnitsPerMm;
+    const QPicture &picture = m_pictures.at(pageNumber - 1);
+    qreal sx = target.width() / paper.width();
+    qreal sy = target.height() / paper.height();
+    // Playing a picture scales it from its own resolution to the device's;
+    // the target rectangle already gives the size wanted.
+    if (const QPaintDevice *device = painter->device()) {
+        sx *= qreal(picture.logicalDpiX()) / device->logicalDpiX();
+        sy *= qreal(picture.logicalDpiY()) / device->logicalDpiY();
+    }
     painter->save();
     painter->fillRect(target, Qt::white);
     painter->translate(target.topLeft());
-    painter->scale(target.width() / paper.width(), target.height() / paper.height());
-    painter->drawPicture(0, 0, m_pictures.at(pageNumber - 1));
+    painter->scale(sx, sy);
+    painter->drawPicture(0, 0, picture);
     painter->restore();
 }
 
