@@ -29,6 +29,7 @@ constexpr int kChecksumSize = 32;
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 constexpr quint32 kMaxPages = 10000;
 constexpr quint32 kMaxItemsPerPage = 5000;
+constexpr quint32 kMaxItems = 200000;
 constexpr quint32 kMaxStringBytes = 1024 * 1024;
 constexpr quint32 kMaxImageBytes = 4 * 1024 * 1024;
 constexpr int kMaxImageSide = 4096;
@@ -266,9 +267,11 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage)
         if (pageCount > kMaxPages)
             throw FormatError{QStringLiteral("too many pages (%1)").arg(pageCount)};
         QList<ReportPage> pages;
+        quint32 totalItems = 0;
         for (quint32 p = 0; p < pageCount; ++p) {
             const quint32 itemCount = in.u32();
-            if (itemCount > kMaxItemsPerPage)
+            totalItems += qMin(itemCount, kMaxItems);
+            if (itemCount > kMaxItemsPerPage || totalItems > kMaxItems)
                 throw FormatError{QStringLiteral("too many items on page %1").arg(p + 1)};
             ReportPage page;
             for (quint32 i = 0; i < itemCount; ++i)

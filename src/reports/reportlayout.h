@@ -56,6 +56,13 @@ struct ReportLayout
     bool printIfEmpty = true;
     QList<ReportBand> bands;
 
+    // How a preview first shows the report.
+    enum class InitialZoom { FitPage, FitWidth, Zoom };
+    bool showThumbnails = true;
+    bool showSearch = true;
+    InitialZoom initialZoom = InitialZoom::FitPage;
+    int zoomPercent = 100;
+
     const ReportBand *band(ReportBandKind kind) const;
     const ReportElement *element(const QString &name) const;
     ReportElement *element(const QString &name);

@@ -167,6 +167,16 @@ void TestReportWriters::pdfHoldsEveryPageAsSelectableTextWithEmbeddedFonts()
             QVERIFY2(text.contains(item.text), qPrintable(QStringLiteral("page %1 lacks %2").arg(page).arg(item.text)));
     }
 
+    // The caption "Prémios" starts 50.48 mm from the left and 31.17 mm from the top.
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), file, QStringLiteral("-")});
+    const QRegularExpressionMatch word = QRegularExpression(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Prémios</word>")).match(boxes);
+    QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
+    const qreal pointsPerMm = 72 / 25.4;
+    QVERIFY2(qAbs(word.captured(1).toDouble() - 50.48 * pointsPerMm) < 1.5, qPrintable(word.captured(0)));
+    QVERIFY2(qAbs(word.captured(2).toDouble() - 31.17 * pointsPerMm) < 3, qPrintable(word.captured(0)));
+
     const QStringList fonts = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString &font : fonts) {
