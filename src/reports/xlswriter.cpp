@@ -252,10 +252,18 @@ QByteArray XlsWorkbook::workbookStream() const
 
     int rows = 0;
     int columns = 0;
-    std::map<int, int> columnChars;
+    std::map<int, int> cellsInRow;
     for (const XlsCell &cell : m_cells) {
         rows = qMax(rows, cell.row + 1);
         columns = qMax(columns, cell.column + 1);
+        ++cellsInRow[cell.row];
+    }
+    // A text alone on its row (the heading) runs on into the empty cells
+    // beside it, so it does not widen its column.
+    std::map<int, int> columnChars;
+    for (const XlsCell &cell : m_cells) {
+        if (cellsInRow[cell.row] < 2)
+            continue;
         int &width = columnChars[cell.column];
         width = qMax(width, int(cell.text.size()) * (cell.large ? 14 : 10) / 10);
     }
