@@ -19,6 +19,11 @@
 #include <memory>
 #include <optional>
 
+#if __has_include("shell/datafilecipher.h")
+#include "shell/datafilecipher.h"
+#define ALEATORIUM_HAS_DATAFILE_CIPHER 1
+#endif
+
 namespace {
 
 const char kUsage[] =
@@ -57,15 +62,24 @@ bool isPlainSqlite(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-// Enciphered data files need the data-file cipher; until that is available
-// here, only plain SQLite files are accepted.
+// The data file beside the program is enciphered; it is deciphered into workDir.
 bool decipheredDatabaseCopy(const QString &source, const QTemporaryDir &workDir, QString *plainPath,
                             QString *errorMessage)
 {
+#ifdef ALEATORIUM_HAS_DATAFILE_CIPHER
+    *plainPath = workDir.filePath(QStringLiteral("probable.db"));
+    if (!DataFileCipher(source, *plainPath, builtInPassPhrase(), false, errorMessage))
+        return false;
+    if (isPlainSqlite(*plainPath))
+        return true;
+    *errorMessage = QStringLiteral("%1 is neither a SQLite database nor an enciphered one.")
+                        .arg(QDir::toNativeSeparators(source));
+#else
     Q_UNUSED(workDir);
     Q_UNUSED(plainPath);
-    *errorMessage = QStringLiteral("%1 is not a plain SQLite database and deciphering is not available.")
+    *errorMessage = QStringLiteral("%1 is not a plain SQLite database and this build cannot decipher it.")
                         .arg(QDir::toNativeSeparators(source));
+#endif
     return false;
 }
 

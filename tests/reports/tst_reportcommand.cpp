@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#if __has_include("shell/datafilecipher.h")
+#include "shell/datafilecipher.h"
+#define ALEATORIUM_HAS_DATAFILE_CIPHER 1
+#endif
+
 class TestReportCommand : public QObject
 {
     Q_OBJECT
@@ -17,6 +22,7 @@ private slots:
     void writesEveryFormat_data();
     void writesEveryFormat();
     void readsProbableDllInTheCurrentFolderByDefault();
+    void readsAnEncipheredProbableDll();
     void refusesAFileThatIsNotPlainSqlite();
     void reportsMissingDatabaseOrTable_data();
     void reportsMissingDatabaseOrTable();
@@ -116,6 +122,26 @@ void TestReportCommand::readsProbableDllInTheCurrentFolderByDefault()
                                QStringLiteral("out.txt")}),
              0);
     QVERIFY(read(folder.filePath(QStringLiteral("out.txt"))).startsWith("Probabilidades de acerto no Totoloto\r\n"));
+}
+
+void TestReportCommand::readsAnEncipheredProbableDll()
+{
+#ifdef ALEATORIUM_HAS_DATAFILE_CIPHER
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(DataFileCipher(m_database, folder.filePath(QStringLiteral("probable.dll")), builtInPassPhrase(), true,
+                            &error),
+             qPrintable(error));
+    QVERIFY(QDir::setCurrent(folder.path()));
+    QCOMPARE(runReportCommand({QStringLiteral("loto"), QStringLiteral("txt"), QStringLiteral("out.txt"),
+                               QStringLiteral("--lang"), QStringLiteral("2")}),
+             0);
+    QVERIFY(read(folder.filePath(QStringLiteral("out.txt"))).startsWith("Totoloto traf Wahrscheinlichkeiten\r\n"));
+    // The deciphered copy lives only while the command runs.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+#else
+    QSKIP("this build has no data-file cipher");
+#endif
 }
 
 void TestReportCommand::refusesAFileThatIsNotPlainSqlite()
