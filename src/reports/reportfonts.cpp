@@ -39,7 +39,7 @@ void ensureReportFonts()
                 QFontDatabase::addApplicationFont(QLatin1String(path));
         }
     }
-    for (const QString family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+    for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
         if (!QFontDatabase::hasFamily(family))
             QFont::insertSubstitutions(family, replacementsFor(family));
     }

@@ -3,7 +3,6 @@
 #include "reports/preparedreport.h"
 #include "reports/reportfonts.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
