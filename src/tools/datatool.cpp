@@ -2,6 +2,8 @@
 // administrators and tests.
 #include "shell/datafilecipher.h"
 
+#include "reports/reportcommand.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,8 @@ void printHelp()
            "Commands:\n";
     for (const Subcommand &command : kSubcommands)
         out << "  " << command.usage << '\n';
+    out << "  report GAME FORMAT OUT [--database FILE] [--lang N]\n"
+           "                       print a results table (bola, euro, loto, dreams) as pdf, xls, html, txt or qrp\n";
     out << "\n"
            "Options:\n"
            "  --passphrase TEXT    use TEXT instead of the program's built-in pass phrase\n"
@@ -187,6 +191,14 @@ void printHelp()
 
 int main(int argc, char *argv[])
 {
+    // Reports draw with fonts, which needs a GUI application; the report
+    // command makes its own, so it goes before the core one exists.
+    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
+        QStringList words;
+        for (int n = 2; n < argc; ++n)
+            words << QString::fromLocal8Bit(argv[n]);
+        return runReportCommand(words);
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("aleatorium-data"));
     passPhrase = builtInPassPhrase();
