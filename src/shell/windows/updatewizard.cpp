@@ -95,6 +95,8 @@ void UpdateWizard::buildPages()
 {
     auto *welcome = new StepPage;
     welcome->setObjectName(QStringLiteral("welcomePage"));
+    // The wizard is only offered once a newer version has been seen.
+    welcome->setTitle(text("NewVersionAvail"));
     auto *welcomeLayout = new QVBoxLayout(welcome);
     welcomeLayout->addWidget(wrappedLabel(text("Welcome")));
     welcomeLayout->addStretch();
