@@ -32,8 +32,12 @@ void LinkBrowser::setDocumentHtml(const QString &html)
 
 bool LinkBrowser::followLink(const QUrl &url)
 {
-    const QString address = url.toString();
-    if (!m_known.contains(address))
+    // Compared as addresses, so an encoded and a decoded form are the same.
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const bool known = std::any_of(m_known.cbegin(), m_known.cend(), [&](const QString &k) {
+        return QUrl(k).toString(QUrl::FullyEncoded) == address;
+    });
+    if (!known)
         return false;
     // The desktop handler reports nothing back to the user either way.
     opener()(url);

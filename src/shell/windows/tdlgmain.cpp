@@ -14,6 +14,7 @@
 #include "shell/windows/tdlgabout.h"
 #include "shell/windows/tdlgabstract.h"
 #include "shell/windows/translator.h"
+#include "shell/windows/updatewizard.h"
 #include "store/tdlgdm.h"
 
 #include <QAction>
@@ -226,15 +227,22 @@ void TdlgMain::connectCollapseRules()
     QList<SideBarGroup *> games;
     for (const char *name : kGameGroups)
         games.append(m_sideBar->group(QString::fromLatin1(name)));
-    // The language group and the game groups are never open together; a
-    // group reports only when its roll ends, and collapsing a collapsed group
-    // does nothing, which ends the chain.
-    connect(language, &SideBarGroup::collapsedChanged, this, [games] {
+    // The language group and the game groups are never open together:
+    // opening the language group closes every game group, opening a game
+    // group closes the language group. Only openings start a reaction, so
+    // the closings they cause end the chain.
+    connect(language, &SideBarGroup::collapsedChanged, this, [games](bool collapsed) {
+        if (collapsed)
+            return;
         for (SideBarGroup *g : games)
             g->setCollapsed(true);
     });
-    for (SideBarGroup *g : games)
-        connect(g, &SideBarGroup::collapsedChanged, language, [language] { language->setCollapsed(true); });
+    for (SideBarGroup *g : games) {
+        connect(g, &SideBarGroup::collapsedChanged, language, [language](bool collapsed) {
+            if (!collapsed)
+                language->setCollapsed(true);
+        });
+    }
 }
 
 bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
@@ -300,8 +308,11 @@ void TdlgMain::checkForUpdates(bool report)
         updateHandler()(this, report);
         return;
     }
-    if (report)
-        m_mgDlg->information(strEntry(1), strEntry(50) + QStringLiteral("\r\r") + strEntry(51));
+    const auto noNews = [this] { m_mgDlg->information(strEntry(1), strEntry(50) + QStringLiteral("\r\r") + strEntry(51)); };
+    const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
+    // A successful restart has already asked the application to quit; the
+    // shutdown file work then runs as on any close.
+    runUpdateCheck(this, language, report, noNews, [] { return RestartProgram(); });
 }
 
 void TdlgMain::showAbout()
