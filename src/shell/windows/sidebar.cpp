@@ -18,7 +18,8 @@ SideBarItem::SideBarItem(QAction *action, QWidget *parent)
     m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_button->setAutoRaise(true);
     m_button->setIconSize(QSize(20, 20));
-    m_button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Long captions in some languages must not widen the bar past its width.
+    m_button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setText(action->text());
     auto *layout = new QVBoxLayout(this);
@@ -55,7 +56,7 @@ SideBarGroup::SideBarGroup(const QString &objectName, QWidget *parent)
     m_header->setObjectName(objectName + QStringLiteral("_header"));
     m_header->setProperty("sideBarHeader", true);
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_header->setAutoRaise(true);
     m_header->setCursor(Qt::PointingHandCursor);
     m_body->setProperty("sideBarBody", true);
