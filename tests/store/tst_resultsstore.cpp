@@ -83,6 +83,7 @@ private:
     {
         QFile::remove(m_path);
         Fixture f(m_path);
+        f.exec(QStringLiteral("BEGIN"));
         for (const char *sql : kSchema)
             f.exec(QString::fromLatin1(sql));
         for (Table t : TdlgDM::kTables) {
@@ -98,6 +99,7 @@ private:
                        {id, QStringLiteral("%1º prémio   ").arg(id), QStringLiteral("%1N").arg(id)});
             }
         }
+        f.exec(QStringLiteral("COMMIT"));
     }
 
 private slots:
