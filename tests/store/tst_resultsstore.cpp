@@ -150,6 +150,19 @@ private slots:
         QVERIFY(TdlgDM::databaseFilePath().endsWith(QDir::toNativeSeparators(QStringLiteral("/d/probable.db"))));
     }
 
+    void gridTitlesGoThroughTheDataSourceOfAClosedView()
+    {
+        TdlgDM dm(m_path);
+        QAbstractItemModel *source = dm.dsTblLoto();
+        QVERIFY(!dm.FDtblLoto()->isOpen());
+        QVERIFY(source->setHeaderData(3, Qt::Horizontal, QStringLiteral("Probabilidades: 1 em")));
+        QCOMPARE(source->headerData(3, Qt::Horizontal).toString(), "Probabilidades: 1 em");
+        QVERIFY(dm.open(TdlgDM::Table::Loto));
+        QCOMPARE(source->headerData(3, Qt::Horizontal).toString(), "Probabilidades: 1 em");
+        QCOMPARE(source->headerData(4, Qt::Horizontal).toString(), "percent");
+        QVERIFY(!source->setHeaderData(5, Qt::Horizontal, QStringLiteral("x")));
+    }
+
     void missingFileLeavesTheStoreClosed()
     {
         const QString missing = m_dir.filePath(QStringLiteral("none.db"));
