@@ -5,6 +5,7 @@
 
 #include "shell/languagedispatcher.h"
 #include "shell/settings.h"
+#include "shell/windows/windowposition.h"
 
 Q_DECLARE_METATYPE(LanguageCode)
 
@@ -134,6 +135,23 @@ private slots:
         FakeWindow window;
         LoadSettings(dispatcher, window.handle(), path);
         QCOMPARE(window.position, QPoint(300, 200));
+    }
+
+    void realWindowIsPlacedAndRead()
+    {
+        const QString path = freshPath();
+        writeFile(path, "[General]\nLang=2\nLeft=40\nTop=50\n");
+        LanguageDispatcher dispatcher;
+        QWidget window;
+        window.resize(200, 100);
+        LoadSettings(dispatcher, windowPosition(&window), path);
+        QCOMPARE(window.pos(), QPoint(40, 50));
+        window.move(60, 70);
+        QVERIFY(SaveSettings(dispatcher, windowPosition(&window), path));
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ini.value("Lang").toInt(), 2);
+        QCOMPARE(ini.value("Left").toInt(), 60);
+        QCOMPARE(ini.value("Top").toInt(), 70);
     }
 
     void windowOffEveryScreenComesBack_data()
