@@ -304,9 +304,14 @@ TranslationTable TranslationTable::fromBinary(const QByteArray &data, const QStr
         }
         const QList<QStringView> cells = line.split(kDelimiter);
         const QString key = cells.front().toString();
-        if (cells.size() != kLanguageCount + 2 || !cells.back().isEmpty()) {
-            table.addProblem(lineNumber, QStringLiteral("entry \"%1\" has %2 texts instead of %3 closed by U+0001; skipped")
-                                             .arg(key).arg(cells.size() - 1).arg(kLanguageCount));
+        const qsizetype texts = cells.size() - (cells.back().isEmpty() ? 2 : 1);
+        if (texts != kLanguageCount) {
+            table.addProblem(lineNumber, QStringLiteral("entry \"%1\" has %2 texts instead of %3; skipped")
+                                             .arg(key).arg(texts).arg(kLanguageCount));
+            continue;
+        }
+        if (!cells.back().isEmpty()) {
+            table.addProblem(lineNumber, QStringLiteral("entry \"%1\" lacks the final U+0001; skipped").arg(key));
             continue;
         }
         if (keysNameObjects(*section) && !TranslationKey::parse(key)) {

@@ -32,6 +32,18 @@ QString freeConnectionName()
     return name;
 }
 
+// Passes its view through unchanged. Column titles go straight to the view: the stock proxy
+// maps them through row 0, which a closed view does not have.
+class DataSource : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override
+    {
+        return sourceModel() && sourceModel()->setHeaderData(section, orientation, value, role);
+    }
+};
+
 } // namespace
 
 TdlgDM::TdlgDM(QObject *parent)
@@ -51,7 +63,7 @@ TdlgDM::TdlgDM(const QString &databasePath, QObject *parent)
     for (Table t : kTables) {
         auto *view = new ResultsTableModel(tableName(t), m_connectionName, this);
         view->setObjectName(tableObjectName("FDtbl", t));
-        auto *source = new QIdentityProxyModel(this);
+        auto *source = new DataSource(this);
         source->setObjectName(tableObjectName("dsTbl", t));
         source->setSourceModel(view);
         m_tables[indexOf(t)] = view;

@@ -83,6 +83,7 @@ private:
     {
         QFile::remove(m_path);
         Fixture f(m_path);
+        f.exec(QStringLiteral("BEGIN"));
         for (const char *sql : kSchema)
             f.exec(QString::fromLatin1(sql));
         for (Table t : TdlgDM::kTables) {
@@ -98,6 +99,7 @@ private:
                        {id, QStringLiteral("%1º prémio   ").arg(id), QStringLiteral("%1N").arg(id)});
             }
         }
+        f.exec(QStringLiteral("COMMIT"));
     }
 
 private slots:
@@ -146,6 +148,19 @@ private slots:
         QCOMPARE(TdlgDM::instance(), &dm);
         QCOMPARE(LanguageDispatcher::instance(), dm.siLangDispatcher());
         QVERIFY(TdlgDM::databaseFilePath().endsWith(QDir::toNativeSeparators(QStringLiteral("/d/probable.db"))));
+    }
+
+    void gridTitlesGoThroughTheDataSourceOfAClosedView()
+    {
+        TdlgDM dm(m_path);
+        QAbstractItemModel *source = dm.dsTblLoto();
+        QVERIFY(!dm.FDtblLoto()->isOpen());
+        QVERIFY(source->setHeaderData(3, Qt::Horizontal, QStringLiteral("Probabilidades: 1 em")));
+        QCOMPARE(source->headerData(3, Qt::Horizontal).toString(), "Probabilidades: 1 em");
+        QVERIFY(dm.open(TdlgDM::Table::Loto));
+        QCOMPARE(source->headerData(3, Qt::Horizontal).toString(), "Probabilidades: 1 em");
+        QCOMPARE(source->headerData(4, Qt::Horizontal).toString(), "percent");
+        QVERIFY(!source->setHeaderData(5, Qt::Horizontal, QStringLiteral("x")));
     }
 
     void missingFileLeavesTheStoreClosed()

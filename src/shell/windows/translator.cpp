@@ -18,6 +18,8 @@
 #include <QToolBox>
 #include <QWidget>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcTranslation, "aleatorium.translation")
 
 namespace {
