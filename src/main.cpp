@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 #include "shell/windows/programcursor.h"
 #include "shell/windows/tdlgmain.h"
+#include "shell/windows/windowposition.h"
 #include "store/tdlgdm.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ std::unique_ptr<TdlgMain> createMainWindow()
 
 void saveSettings(TdlgMain &window)
 {
-    SaveSettings(*LanguageDispatcher::instance(), window.settingsPosition());
+    SaveSettings(*LanguageDispatcher::instance(), windowPosition(&window));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/windows/tdlgabstract.h"
 #include "shell/windows/translator.h"
 #include "shell/windows/updatewizard.h"
+#include "shell/windows/windowposition.h"
 #include "store/tdlgdm.h"
 
 #include <QAction>
@@ -149,7 +150,7 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
         // The pointing hand stands in.
     }
 
-    LoadSettings(*LanguageDispatcher::instance(), settingsPosition());
+    LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
     checkForUpdates(false);
     ActionUpdater::instance().refreshNow();
 }
@@ -163,11 +164,6 @@ QAction *TdlgMain::action(const QString &name) const
 }
 
 QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
-
-WindowPosition TdlgMain::settingsPosition()
-{
-    return {[this] { return pos(); }, [this](const QPoint &p) { move(p); }, [this] { return frameGeometry().size(); }};
-}
 
 void TdlgMain::createActions()
 {

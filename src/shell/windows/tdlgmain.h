@@ -7,8 +7,6 @@
 #include <functional>
 #include <map>
 
-#include "shell/settings.h"
-
 class MessageDialog;
 class QAction;
 class SideBar;
@@ -40,8 +38,6 @@ public:
     // Entry of the window's message list in the active language.
     QString strEntry(int index) const;
     MessageDialog *mgDlg() const { return m_mgDlg; }
-    // The window as the settings file sees it.
-    WindowPosition settingsPosition();
 
     // Relabels the tier labels of every results table in the active
     // language; false (after telling the user) when a statement failed.
