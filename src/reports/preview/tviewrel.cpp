@@ -322,6 +322,8 @@ void TViewRel::createWidgets()
     m_toolBar->setIconSize(QSize(32, 32));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
+    // The buttons and their 5 px gaps fill the bar exactly; no extra spacing of the style.
+    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: none; }"));
     m_pnlPage = new QLabel(m_toolBar);
     m_pnlPage->setObjectName(QStringLiteral("pnlPage"));
     m_pnlPage->setFixedSize(108, 30);
@@ -535,7 +537,7 @@ QAction *TViewRel::action(const QString &name) const
 
 int TViewRel::currentPage() const
 {
-    return m_preview->pageNumber();
+    return m_preview ? m_preview->pageNumber() : 0;
 }
 
 int TViewRel::zoom() const
