@@ -534,6 +534,17 @@ private slots:
         QVERIFY(tabs->isVisible());
     }
 
+    void aTitledReportNamesItselfInTheCaption()
+    {
+        PreparedReport report;
+        report.assign(m_three.pageLayout(), QStringLiteral("Resumo"), {m_three.pageItems(1)});
+        auto view = open(&report);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Report Preview : Resumo"));
+        m_dispatcher->setLanguageCode(LanguageCode::Italian);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Report Preview : Resumo"));
+        QCOMPARE(view->pageText(), QStringLiteral("Pagina 1 di 1"));
+    }
+
     void hintsGoToTheStatusBar()
     {
         auto view = open(&m_three);

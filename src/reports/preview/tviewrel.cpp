@@ -255,13 +255,11 @@ TViewRel::TViewRel(QWidget *owner, PreparedReport *report, const ReportLayout *l
 
     m_preview->setReport(m_report);
     applyLayoutSettings(layout);
-    if (m_report && !m_report->title().isEmpty())
-        setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
     connectReport();
 
     m_siLang = new Translator(this, QStringLiteral("TViewRel"));
-    connect(m_siLang, &Translator::translated, this, &TViewRel::UpdateInfo);
-    UpdateInfo();
+    connect(m_siLang, &Translator::translated, this, &TViewRel::retranslate);
+    retranslate();
     ActionUpdater::instance().refreshNow();
 }
 
@@ -505,6 +503,14 @@ void TViewRel::connectReport()
     connect(m_report, &PreparedReport::progressChanged, this, &TViewRel::onProgress);
     connect(m_report, &PreparedReport::pageAvailable, this, &TViewRel::onPageAvailable);
     connect(m_report, &PreparedReport::finished, this, [this] { onPageAvailable(m_report->pageCount()); });
+}
+
+void TViewRel::retranslate()
+{
+    // A report with a title of its own names it in every language.
+    if (m_report && !m_report->title().isEmpty())
+        setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
+    UpdateInfo();
 }
 
 void TViewRel::Show()

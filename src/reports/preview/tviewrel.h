@@ -104,6 +104,7 @@ private:
     void createStatusBar();
     void applyLayoutSettings(const ReportLayout *layout);
     void connectReport();
+    void retranslate();
 
     bool isPreparing() const;
     QString str(int index) const;
