@@ -26,6 +26,8 @@ const QColor kMaroon(128, 0, 0);
 constexpr int kEditHeight = 21;
 // Below this many characters of input an operation is quick enough to need no busy cursor.
 constexpr qsizetype kBusyInput = 20000;
+// Above this many characters the memo breaks its line anywhere.
+constexpr qsizetype kLongLine = 20000;
 
 class TypedDigitsFilter : public QObject
 {
@@ -308,6 +310,10 @@ void CalculatorPanel::clearForStep()
 void CalculatorPanel::showResult(const QString &line)
 {
     BusyCursor busy(line.size() > kBusyInput);
+    // Breaking only between groups costs time that grows with the square of the line's length (over a
+    // minute for a million digits); a long number breaks anywhere instead and shows in well under a second.
+    m_mmResult->setWordWrapMode(line.size() > kLongLine ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_mmResult->appendPlainText(line);
 }
 

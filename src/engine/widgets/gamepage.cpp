@@ -166,6 +166,8 @@ QLabel *GamePage::createBanner(const char *objectName, const char *pictureName, 
     banner->setObjectName(QString::fromLatin1(objectName));
     banner->setAlignment(Qt::AlignCenter);
     banner->setFixedHeight(height + 1);
+    // A narrower page cuts the banner's margins rather than growing a scroll bar.
+    banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const QPixmap drawn = picture(QString::fromLatin1(pictureName));
     const QSize designed = drawn.size().scaled(QSize(10000, height + 1), Qt::KeepAspectRatio);
     // Drawn at the screen's pixel density, so the formula stays crisp.
@@ -234,6 +236,7 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
         // translation table sets them before the page is shown.
         dm->open(*m_spec.table);
         m_grid->setModel(dm->dataSource(*m_spec.table));
+        connect(m_grid->model(), &QAbstractItemModel::modelReset, this, &GamePage::fitGrid);
     }
     if (m_grid->model() && m_grid->model()->columnCount() > 1)
         m_grid->hideColumn(0);
@@ -391,20 +394,26 @@ void GamePage::retranslate()
         c.action->setText(stepchain::actionCaption(*c.step, words));
         c.edit->setAccessibleName(stepchain::accessibleName(*c.step, words));
     }
-    if (m_grid && m_grid->model()) {
-        // A translated title wider than its column widens the column rather than being cut.
-        QHeaderView *header = m_grid->horizontalHeader();
-        int width = 2 * m_grid->frameWidth();
-        for (int c = 1; c < m_grid->model()->columnCount() && c <= int(std::size(kColumnWidths)); ++c) {
-            const int wanted = std::max(kColumnWidths[c - 1], header->sectionSizeHint(c) + 8);
-            m_grid->setColumnWidth(c, wanted);
-            width += wanted;
-        }
-        const int rows = std::max(int(m_spec.chains.size()), m_grid->model()->rowCount());
-        header->setFixedHeight(header->sizeHint().height());
-        m_grid->setFixedSize(width, header->height() + rows * m_grid->verticalHeader()->defaultSectionSize()
-                                        + 2 * m_grid->frameWidth());
+    fitGrid();
+}
+
+void GamePage::fitGrid()
+{
+    if (!m_grid || !m_grid->model())
+        return;
+    // A translated title or a tier label wider than its column widens the column rather than being cut.
+    QHeaderView *header = m_grid->horizontalHeader();
+    int width = 2 * m_grid->frameWidth();
+    for (int c = 1; c < m_grid->model()->columnCount() && c <= int(std::size(kColumnWidths)); ++c) {
+        const int wanted = std::max({kColumnWidths[c - 1], header->sectionSizeHint(c) + 8,
+                                     static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(c)});
+        m_grid->setColumnWidth(c, wanted);
+        width += wanted;
     }
+    const int rows = std::max(int(m_spec.chains.size()), m_grid->model()->rowCount());
+    header->setFixedHeight(header->sizeHint().height());
+    m_grid->setFixedSize(width, header->height() + rows * m_grid->verticalHeader()->defaultSectionSize()
+                                    + 2 * m_grid->frameWidth());
 }
 
 void GamePage::loadDocuments(LanguageCode code)

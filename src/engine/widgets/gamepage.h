@@ -115,6 +115,7 @@ private:
     QLabel *createBanner(const char *objectName, const char *picture, int height, QWidget *parent);
     void createPageActions();
     void retranslate();
+    void fitGrid();
     // The description and tier texts of `code`; throws resources::MissingResource.
     void loadDocuments(LanguageCode code);
     QString word(const QString &key) const;
