@@ -182,6 +182,52 @@ private slots:
         QCOMPARE(a->text(), QStringLiteral("19 191 900"));
     }
 
+    void powerPanelRaisesWithTheGivenIndexes()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QWidget window;
+        // A list without the two delete texts: every warning stands two places earlier.
+        auto *strList = new StringListHolder(&window, {QStringLiteral("Atenção"), QStringLiteral("Erro"),
+                                                       QStringLiteral("zero"), QStringLiteral("div"),
+                                                       QStringLiteral("by zero"), QStringLiteral("separator"),
+                                                       QStringLiteral("max 100"), QStringLiteral("invalid")});
+        CalculatorPanel::Options options;
+        options.variant = CalculatorPanel::Variant::Power;
+        options.spinnerName = "UpDown1";
+        options.messages = {1, 2, 4, 5, 6, 7};
+        auto *panel = new CalculatorPanel(options, strList, new MessageDialog(&window), &window);
+        QList<MessageDialog::Request> asked;
+        MessageDialog::setHook([&asked](const MessageDialog::Request &r) {
+            asked << r;
+            return MessageDialog::Button::Ok;
+        });
+        auto *power = panel->findChild<QAction *>(QStringLiteral("ExpoenteAction"));
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown1")));
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown2")));
+
+        panel->numberEdit()->setText(QStringLiteral("2"));
+        ActionUpdater::instance().refreshNow();
+        QVERIFY(!power->isEnabled());
+        panel->exponentEdit()->setText(QStringLiteral("10"));
+        ActionUpdater::instance().refreshNow();
+        QVERIFY(power->isEnabled());
+        power->trigger();
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("1.024"));
+
+        panel->exponentEdit()->setText(QStringLiteral("150"));
+        QCOMPARE(panel->exponentEdit()->text(), QStringLiteral("100"));
+        panel->operandA()->setText(QStringLiteral("7"));
+        panel->operandB()->setText(QStringLiteral("0"));
+        ActionUpdater::instance().refreshNow();
+        panel->findChild<QAction *>(QStringLiteral("DivAction"))->trigger();
+        MessageDialog::setHook({});
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].caption, QStringLiteral("Erro"));
+        QCOMPARE(asked[0].text, QStringLiteral("max 100"));
+        QCOMPARE(asked[1].text, QStringLiteral("zero"));
+        QLocale::setDefault(QLocale::c());
+    }
+
     void spinnerFollowsTheNumber()
     {
         Page page;

@@ -23,7 +23,9 @@ UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
         button->setArrowType(button == m_up ? Qt::UpArrow : Qt::DownArrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(16, 11);
+        button->setFixedWidth(16);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        button->setMinimumHeight(1);
         layout->addWidget(button);
     }
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
