@@ -313,7 +313,8 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("aleatorium.translation|translation")));
+        // Every problem of the translation table is a warning that names the table.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgEurodreams:")));
         auto page = showPage();
         const QString portugueseText = page->findChild<QTextBrowser *>(QStringLiteral("re3P"))->toPlainText();
         m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
