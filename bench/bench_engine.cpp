@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+void benchMemo(); // bench_memo.cpp
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -127,5 +129,6 @@ int main()
     }
     std::printf("(ratio = ours / raw GMP, median of %d samples; raw parse reads plain ASCII digits, "
                 "raw text writes into a ready buffer)\n", samples);
+    benchMemo();
     return sink == 42 ? 1 : 0;
 }
