@@ -1,5 +1,7 @@
 #include "engine/widgets/gamepage.h"
 
+#include "reports/preview/printaction.h"
+
 #include "engine/widgets/actionbutton.h"
 #include "shell/actionupdater.h"
 #include "shell/languagedispatcher.h"
@@ -39,12 +41,6 @@ constexpr int kBannerHeight = 50;
 constexpr int kArrangementsBannerHeight = 70;
 // Designed widths of the grid's columns premio, acertos, provavel, percent.
 constexpr int kColumnWidths[] = {76, 90, 120, 120};
-
-GamePage::PrintHandler &printHandler()
-{
-    static GamePage::PrintHandler handler;
-    return handler;
-}
 
 quint64 stepKey(int tier, int step)
 {
@@ -129,11 +125,6 @@ GamePage::GamePage(const GamePageSpec &spec, QWidget *parent) : QWidget(parent),
 
 GamePage::~GamePage() = default;
 
-void GamePage::setPrintHandler(PrintHandler handler)
-{
-    printHandler() = std::move(handler);
-}
-
 QString GamePage::word(const QString &key) const
 {
     return m_siLang ? m_siLang->string(key) : QString();
@@ -150,14 +141,11 @@ void GamePage::createPageActions()
     m_printAction = new QAction(QStringLiteral("Imprimir"), this);
     m_printAction->setObjectName(QStringLiteral("PrintAction"));
     connect(m_printAction, &QAction::triggered, this, [this] {
-        if (printHandler())
-            printHandler()(*this);
+        if (m_spec.table)
+            runPrintAction(this, *m_spec.table);
     });
     addAction(m_printAction);
-    ActionUpdater::instance().add(m_printAction, [] {
-        const TdlgDM *dm = TdlgDM::instance();
-        return printHandler() && dm && dm->isConnected();
-    });
+    ActionUpdater::instance().add(m_printAction, [this] { return m_spec.table && printActionEnabled(); });
 }
 
 QLabel *GamePage::createBanner(const char *objectName, const char *pictureName, int height, QWidget *parent)

@@ -89,9 +89,6 @@ public:
     // Blanks the computed odds of the results table after the user's confirmation.
     void deleteResults();
 
-    // The print action's work, installed by the report preview; without it Print stays disabled.
-    using PrintHandler = std::function<void(GamePage &page)>;
-    static void setPrintHandler(PrintHandler handler);
 
 protected:
     void showEvent(QShowEvent *event) override;
