@@ -32,8 +32,8 @@ QString freeConnectionName()
     return name;
 }
 
-// Passes its view through unchanged. Column titles go straight to the view: the stock proxy
-// maps them through row 0, which a closed view does not have.
+// Passes its view through unchanged. Column titles go straight to and from the view: the
+// stock proxy maps them through row 0, which a closed or empty view does not have.
 class DataSource : public QIdentityProxyModel
 {
 public:
@@ -41,6 +41,10 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override
     {
         return sourceModel() && sourceModel()->setHeaderData(section, orientation, value, role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return sourceModel() ? sourceModel()->headerData(section, orientation, role) : QVariant();
     }
 };
 
