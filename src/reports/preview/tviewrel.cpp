@@ -334,10 +334,11 @@ void TViewRel::createWidgets()
         button->setObjectName(QStringLiteral("tb") + action->objectName().mid(6));
         button->setFixedSize(39, 38);
         useProgramCursor(button);
-        m_toolBar->addWidget(gap(5, m_toolBar));
+        // Narrow gaps keep all twenty buttons on the bar at the window's designed width.
+        m_toolBar->addWidget(gap(1, m_toolBar));
         if (action->objectName() == QLatin1String("ActionPriorPage")) {
             m_toolBar->addWidget(m_pnlPage);
-            m_toolBar->addWidget(gap(5, m_toolBar));
+            m_toolBar->addWidget(gap(1, m_toolBar));
         }
     }
     column->addWidget(m_toolBar);
