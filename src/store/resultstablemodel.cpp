@@ -62,16 +62,7 @@ bool ResultsTableModel::readRows(QList<QList<QVariant>> *rows)
 
 bool ResultsTableModel::open()
 {
-    if (m_open)
-        return true;
-    QList<QList<QVariant>> rows;
-    if (!readRows(&rows))
-        return false;
-    beginResetModel();
-    m_rows = rows;
-    m_open = true;
-    endResetModel();
-    return true;
+    return m_open || refresh();
 }
 
 void ResultsTableModel::close()
