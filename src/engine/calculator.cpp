@@ -22,16 +22,19 @@ std::optional<double> readOperand(QStringView text, QLocale locale)
 
 } // namespace
 
-NumberEntry checkNumberEntry(QStringView text)
+NumberEntry checkNumberEntry(QStringView text, Negative negative)
 {
     QStringView digits = text.trimmed();
-    if (digits.startsWith(u'+'))
+    const bool minus = negative == Negative::Kept && digits.startsWith(u'-');
+    if (digits.startsWith(u'+') || minus)
         digits = digits.mid(1);
     const bool readable = !digits.isEmpty()
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!readable)
         return {QStringLiteral("0"), 0, StrListItem::NumberNotValid};
 
+    if (minus)
+        return {text.toString(), 0, std::nullopt};
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
     // Any length reads: a long run of digits is too large, not unreadable.
@@ -44,6 +47,25 @@ NumberEntry checkNumberEntry(QStringView text)
 CalculatorResult factorial(int n)
 {
     return {DecimalFactorial(n), std::nullopt};
+}
+
+CalculatorResult power(QStringView base, std::int64_t exponent, const QLocale &locale)
+{
+    if (exponent < 0)
+        return {QString(), StrListItem::NumberNotValid};
+    BigInteger value = BigInteger::parse(base);
+    const bool small = value.compare(BigInteger(1)) <= 0 && value.compare(BigInteger(-1)) >= 0;
+    if (small) {
+        // 0, 1 and -1 keep their size; only the parity of a large exponent matters.
+        exponent = std::min<std::int64_t>(exponent, 2 + exponent % 2);
+    } else {
+        // b ^ e has at most digits(b) * e digits.
+        const qsizetype baseDigits = value.toString().size() - (value.isNegative() ? 1 : 0);
+        if (exponent > MaximumPowerDigits / baseDigits)
+            return {QString(), StrListItem::MaximumIs100};
+    }
+    value.power(std::uint32_t(exponent));
+    return {value.toGroupedString(locale), std::nullopt};
 }
 
 CalculatorResult multiply(QStringView a, QStringView b, const QLocale &locale)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 
 // Indexes into a game page's message list StrList.
@@ -38,13 +39,25 @@ struct NumberEntry
 namespace Calculator {
 
 inline constexpr int MaximumFactorial = 100;
+// A power whose result would have more digits than this is refused rather
+// than left to exhaust the memory.
+inline constexpr std::int64_t MaximumPowerDigits = 10'000'000;
+
+// Whether the number edit keeps a negative integer as typed.
+enum class Negative { Invalid, Kept };
 
 // The number edit's rule: above 100 becomes "100" (item 8), unreadable or
-// empty becomes "0" (item 9); anything else is kept as typed.
-NumberEntry checkNumberEntry(QStringView text);
+// empty becomes "0" (item 9); anything else is kept as typed. A negative
+// integer is unreadable unless `negative` keeps it (its spinner value is 0).
+NumberEntry checkNumberEntry(QStringView text, Negative negative = Negative::Invalid);
 
 // n! in groups of three separated by U+0020.
 CalculatorResult factorial(int n);
+
+// base ^ exponent, exact, grouped with the locale's separator. The base is
+// read like any operand. A negative exponent gives item 9, a result of more
+// than MaximumPowerDigits digits item 8; neither shows anything.
+CalculatorResult power(QStringView base, std::int64_t exponent, const QLocale &locale = QLocale());
 
 // A * B, exact, grouped with the locale's separator.
 CalculatorResult multiply(QStringView a, QStringView b, const QLocale &locale = QLocale());

@@ -184,7 +184,9 @@ QStringList check(const PrizeStepChain &chain)
     return faults;
 }
 
-Result run(const CalcStep &step, const EditText &editText, const QLocale &locale)
+namespace {
+
+Result compute(const CalcStep &step, const EditText &editText, const QLocale &locale)
 {
     Result result;
     result.storesOdds = step.kind == StepKind::OddsStep;
@@ -239,6 +241,18 @@ Result run(const CalcStep &step, const EditText &editText, const QLocale &locale
     result.text = a.toGroupedString(locale) + kMemoLineEnd;
     if (result.storesOdds)
         result.percent = oddsPercentText(a, locale);
+    return result;
+}
+
+} // namespace
+
+Result run(const CalcStep &step, const EditText &editText, const QLocale &locale)
+{
+    Result result = compute(step, editText, locale);
+    if (result.storesOdds && result.percent.isEmpty()) {
+        result.storesOdds = false;
+        result.invalidOdds = true;
+    }
     return result;
 }
 

@@ -247,6 +247,9 @@ struct Result
     QString text;          // the new text of the step's own result edit
     bool storesOdds = false;
     QString percent;       // odds steps: 100 / N, 11 decimals and " %"; empty when N is not positive
+    // An odds step whose N is not positive (only typed operands get there): it has no percentage, and
+    // its row must not be written.
+    bool invalidOdds = false;
 };
 
 // The current text of the result edit of step `step` of the same tier.

@@ -48,6 +48,65 @@ private slots:
         QVERIFY(!Calculator::checkNumberEntry(entry.text).warning);
     }
 
+    void numberEntryKeepingNegatives_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("warning");
+        QTest::newRow("negative kept, spinner at 0") << "-5" << "-5" << 0 << none;
+        QTest::newRow("any negative is no greater than 100") << "-150" << "-150" << 0 << none;
+        QTest::newRow("positive as before") << "150" << "100" << 100 << StrListItem::MaximumIs100;
+        QTest::newRow("a sign alone") << "-" << "0" << 0 << StrListItem::NumberNotValid;
+        QTest::newRow("two signs") << "--5" << "0" << 0 << StrListItem::NumberNotValid;
+        QTest::newRow("sign behind") << "5-" << "0" << 0 << StrListItem::NumberNotValid;
+    }
+    void numberEntryKeepingNegatives()
+    {
+        QFETCH(QString, typed);
+        const NumberEntry entry = Calculator::checkNumberEntry(typed, Calculator::Negative::Kept);
+        QTEST(entry.text, "text");
+        QTEST(entry.value, "value");
+        QTEST(entry.warning.value_or(none), "warning");
+        QVERIFY(!Calculator::checkNumberEntry(entry.text, Calculator::Negative::Kept).warning);
+    }
+
+    void power_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<qint64>("exponent");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("warning");
+        QTest::newRow("2^10") << "2" << qint64(10) << "1,024" << none;
+        QTest::newRow("0^0") << "0" << qint64(0) << "1" << none;
+        QTest::newRow("grouped base") << "1,000" << qint64(2) << "1,000,000" << none;
+        QTest::newRow("negative base") << "-3" << qint64(3) << "-27" << none;
+        QTest::newRow("1 to any power") << "1" << qint64(4'000'000'000) << "1" << none;
+        QTest::newRow("-1 to an odd power") << "-1" << qint64(3'000'000'001) << "-1" << none;
+        QTest::newRow("0 to a huge power") << "0" << qint64(5'000'000'000) << "0" << none;
+        QTest::newRow("negative exponent") << "2" << qint64(-1) << "" << StrListItem::NumberNotValid;
+        // Results of more than ten million digits would exhaust the memory long before they show.
+        QTest::newRow("too many digits") << "10" << qint64(5'000'001) << "" << StrListItem::MaximumIs100;
+        QTest::newRow("far too many digits") << "123456789" << qint64(4'000'000'000) << ""
+                                             << StrListItem::MaximumIs100;
+    }
+    void power()
+    {
+        QFETCH(QString, base);
+        QFETCH(qint64, exponent);
+        const CalculatorResult result = Calculator::power(base, exponent, pointLocale);
+        QTEST(result.text, "text");
+        QTEST(warningOf(result), "warning");
+    }
+
+    void powerOf100()
+    {
+        const CalculatorResult result = Calculator::power(QStringLiteral("100"), 100, pointLocale);
+        // 10^200: 201 digits, a first group of three and 66 more.
+        QCOMPARE(result.text, QStringLiteral("100") + QStringLiteral(",000").repeated(66));
+        QVERIFY(!result.warning);
+    }
+
     void operations_data()
     {
         QTest::addColumn<QString>("operation");

@@ -96,6 +96,32 @@ private slots:
         QTEST(result.percent, "percent");
     }
 
+    void oddsThatAreNotPositiveStoreNothing_data()
+    {
+        QTest::addColumn<CalcStep>("step");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("divisor above ncp")
+            << oneIn(6, OddsForm::Quotient, literal("4782969"), literal("9999999"), always) << "0\r\n";
+        QTest::newRow("negative divisor")
+            << oneIn(6, OddsForm::Quotient, literal("4782969"), literal("-3"), always) << "-1.594.323\r\n";
+        QTest::newRow("product with zero") << odds(3, "A * B", OddsForm::Product, literal("5"), literal("0"), always)
+                                           << "0\r\n";
+        QTest::newRow("floating zero")
+            << oneIn(2, OddsForm::FloatQuotient, literal("0"), literal("7"), always) << "0,00\r\n";
+    }
+
+    void oddsThatAreNotPositiveStoreNothing()
+    {
+        QFETCH(CalcStep, step);
+        const stepchain::Result result = stepchain::run(step, editText, kComma);
+        QTEST(result.text, "text");
+        QVERIFY(result.invalidOdds);
+        QVERIFY(!result.storesOdds);
+        QVERIFY(result.percent.isEmpty());
+        QVERIFY(!stepchain::run(oneIn(6, OddsForm::Quotient, literal("4782969"), literal("28"), always), editText, kComma)
+                     .invalidOdds);
+    }
+
     void namesFollowTierAndStep()
     {
         QCOMPARE(stepchain::objectName("edt", 3, 10), QStringLiteral("edt3_10P"));

@@ -24,6 +24,7 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 constexpr int kEditHeight = 21;
+constexpr int kPowerEditLength = 100;
 // Below this many characters of input an operation is quick enough to need no busy cursor.
 constexpr qsizetype kBusyInput = 20000;
 // Above this many characters the memo breaks its line anywhere.
@@ -188,6 +189,8 @@ QWidget *CalculatorPanel::createPowerGroup()
     group->setObjectName(QStringLiteral("gbExpoente"));
     m_edtNumber = createNumberEdit("edtNumber", &m_numberSpinner, m_options.spinnerName, true);
     m_edtExpoente = createNumberEdit("edtExpoente", &m_exponentSpinner, "UpDown2", m_options.exponentDigitsOnly);
+    for (QLineEdit *edit : {m_edtNumber, m_edtExpoente})
+        edit->setMaxLength(kPowerEditLength);
     auto *lblS = namedLabel("lblS", QStringLiteral("^"), group);
     QFont large = lblS->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
@@ -339,7 +342,10 @@ void CalculatorPanel::warn(int item)
 void CalculatorPanel::checkNumberEntry(QLineEdit *edit, UpDown *spinner)
 {
     // Correcting the text runs this check again on the corrected text, which passes silently.
-    const NumberEntry entry = Calculator::checkNumberEntry(edit->text());
+    // An edit that takes any typed character keeps a negative integer, which is no greater than 100.
+    const bool keepsNegative = edit == m_edtExpoente && !m_options.exponentDigitsOnly;
+    const NumberEntry entry = Calculator::checkNumberEntry(
+        edit->text(), keepsNegative ? Calculator::Negative::Kept : Calculator::Negative::Invalid);
     spinner->setValue(entry.value);
     if (!entry.warning)
         return;
@@ -359,9 +365,14 @@ void CalculatorPanel::calculatePower()
 {
     m_lblOperation->clear();
     m_mmResult->clear();
-    BigInteger value = BigInteger::parse(m_edtNumber->text());
-    value.power(std::uint32_t(std::clamp(m_edtExpoente->text().toInt(), 0, Calculator::MaximumFactorial)));
-    showResult(value.toGroupedString(QLocale()));
+    // The entry rule keeps both at most 100; the calculation still refuses a result too large to hold.
+    const CalculatorResult result = Calculator::power(m_edtNumber->text(), m_edtExpoente->text().toLongLong(),
+                                                      QLocale());
+    if (result.warning) {
+        warn(*result.warning);
+        return;
+    }
+    showResult(result.text);
 }
 
 void CalculatorPanel::multiply()

@@ -458,6 +458,11 @@ void GamePage::runStep(int tier, int step)
     if (result.storesOdds)
         storeOdds(*c.chain, result.text, result.percent);
     ActionUpdater::instance().requestRefresh();
+    if (result.invalidOdds) {
+        // "1 in 0" has no percentage: the row keeps what it held.
+        const CalculatorPanel::MessageIndexes &items = m_spec.panel.messages;
+        m_mgDlg->warning(m_strList->item(items.error), m_strList->item(items.numberNotValid));
+    }
 }
 
 void GamePage::storeOdds(const PrizeStepChain &chain, const QString &odds, const QString &percent)

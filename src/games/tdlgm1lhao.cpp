@@ -1,0 +1,53 @@
+#include "games/tdlgm1lhao.h"
+
+namespace {
+
+using namespace chain;
+
+// Arrangements with repetition: 26 ^ 3 letters times 10 ^ 5 digits.
+constexpr CalcStep kChain[] = {
+    power(1, "26 ^ 3", "26", 3, always).marked(Marker::A),
+    power(2, "10 ^ 5", "10", 5, after(1)).marked(Marker::B),
+    product(3, "A * B", edit(1), edit(2), after(1, 2)),
+};
+
+constexpr PrizeStepChain kChains[] = {
+    {0, "", "", kChain, 0},
+};
+
+// The page's own list: no delete texts, so every warning stands two places earlier than on the others.
+constexpr const char *kMessages[] = {
+    "Atenção",
+    "Erro",
+    "O valor de Y não pode ser 0.",
+    "Operador \"Div\" sobrecarregado, o resultado %s está incorreto",
+    "Não pode dividir por 0.",
+    "O separador nas fracções tem de ser '',''.",
+    "O valor máximo para este programa é 100.",
+    "O número não é válido.",
+};
+
+} // namespace
+
+const GamePageSpec &TdlgM1lhao::pageSpec()
+{
+    static const GamePageSpec spec{
+        .className = "TdlgM1lhao",
+        .game = resources::Game::Milhao,
+        .layout = GamePageSpec::Layout::SingleChain,
+        .table = std::nullopt,
+        .generalPicture = "BMP_MILHAO",
+        .chains = kChains,
+        .messages = kMessages,
+        .panel = {.variant = CalculatorPanel::Variant::Power,
+                  .spinnerName = "UpDown1",
+                  .exponentDigitsOnly = false,
+                  .messages = {1, 2, 4, 5, 6, 7}},
+        .descriptionHeight = 257,
+    };
+    return spec;
+}
+
+TdlgM1lhao::TdlgM1lhao(QWidget *parent) : GamePage(pageSpec(), parent)
+{
+}
