@@ -336,7 +336,18 @@ private slots:
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcEuromillions"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsWhatIs"));
         QVERIFY(page->findChild<QWidget *>(QStringLiteral("UpDown1")));
-        QVERIFY(page->findChild<QTableView *>(QStringLiteral("JvDBGrid"))->isColumnHidden(0));
+        auto *grid = page->findChild<QTableView *>(QStringLiteral("JvDBGrid"));
+        QVERIFY(grid->isColumnHidden(0));
+
+        // At the window's first size the description gives up height so that all thirteen rows show.
+        QTest::qWait(10);
+        QWidget *tab = tabs->currentWidget();
+        const QRect gridArea(grid->mapTo(tab, QPoint(0, 0)), grid->size());
+        QVERIFY2(tab->rect().contains(gridArea), qPrintable(QStringLiteral("grid bottom %1, tab height %2")
+                                                                 .arg(gridArea.bottom()).arg(tab->height())));
+        QCOMPARE(grid->model()->rowCount(), 13);
+        QVERIFY(grid->height() >= grid->horizontalHeader()->height() + 13 * grid->rowHeight(0));
+        QVERIFY(page->findChild<QTextBrowser *>(QStringLiteral("reDescription"))->height() <= 205);
     }
 };
 
