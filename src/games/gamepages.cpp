@@ -1,13 +1,25 @@
 #include "games/gamepages.h"
 
 #include "games/tdlgeurodreams.h"
+#include "games/tdlgeuromillions.h"
 #include "games/tdlgm1lhao.h"
 #include "games/tdlgtotobola.h"
+#include "games/tdlgtotoloto.h"
 #include "shell/windows/pageregistry.h"
+
+namespace {
+template<typename Page>
+void add(const char *className)
+{
+    PageRegistry::instance().add(QString::fromLatin1(className), [](QWidget *parent) { return new Page(parent); });
+}
+}
 
 void registerGamePages()
 {
-    PageRegistry::instance().add(QStringLiteral("TdlgEurodreams"), [](QWidget *parent) { return new TdlgEurodreams(parent); });
-    PageRegistry::instance().add(QStringLiteral("TdlgTotobola"), [](QWidget *parent) { return new TdlgTotobola(parent); });
-    PageRegistry::instance().add(QStringLiteral("TdlgM1lhao"), [](QWidget *parent) { return new TdlgM1lhao(parent); });
+    add<TdlgEurodreams>("TdlgEurodreams");
+    add<TdlgTotobola>("TdlgTotobola");
+    add<TdlgTotoloto>("TdlgTotoloto");
+    add<TdlgEuromillions>("TdlgEuromillions");
+    add<TdlgM1lhao>("TdlgM1lhao");
 }

@@ -39,6 +39,7 @@ constexpr int kStepButtonHeight = 22;
 constexpr int kStepEditWidth = 468;
 constexpr int kBannerHeight = 50;
 constexpr int kArrangementsBannerHeight = 70;
+constexpr int kShortestDescription = 100;
 // Designed widths of the grid's columns premio, acertos, provavel, percent.
 constexpr int kColumnWidths[] = {76, 90, 120, 120};
 
@@ -185,11 +186,13 @@ QWidget *GamePage::createDescriptionTab()
     for (const char *address : m_spec.knownAddresses)
         known << QString::fromLatin1(address);
     m_reDescription->setKnownAddresses(known);
-    m_reDescription->setFixedHeight(m_spec.descriptionHeight);
+    // The text scrolls, the grid does not: when the tab is short the description gives up height
+    // rather than the grid losing its last rows.
+    m_reDescription->setMaximumHeight(m_spec.descriptionHeight);
+    m_reDescription->setMinimumHeight(std::min(m_spec.descriptionHeight, kShortestDescription));
     greyBackground(m_reDescription);
-    inner->addWidget(m_reDescription);
+    inner->addWidget(m_reDescription, 1);
     inner->addWidget(createResultsBox(group));
-    inner->addStretch(1);
     layout->addWidget(group, 1);
     return tab;
 }
