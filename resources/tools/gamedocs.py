@@ -21,7 +21,7 @@ CODE = {"PORTUGUESE": "pt", "GERMAN": "de", "ENGLISH": "en",
 DECIMAL = {"PORTUGUESE": ",", "GERMAN": ",", "ENGLISH": ".",
            "SPANISH": ",", "FRENCH": ",", "ITALIAN": ","}
 
-LOTTERY_URL = "https://www.jogossantacasa.pt/web/JogarTotoloto"
+LOTTERY_URL = "https://www.jogossantacasa.pt/lotarias/totoloto"
 
 
 # ---------------------------------------------------------------- numbers

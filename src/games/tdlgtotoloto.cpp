@@ -71,7 +71,7 @@ constexpr PrizeStepChain kChains[] = {
     {6, "Nº da sorte", "BMP_LOTO6P", kTier6, 6},
 };
 
-constexpr const char *kKnownAddresses[] = {"https://www.jogossantacasa.pt/web/JogarTotoloto"};
+constexpr const char *kKnownAddresses[] = {"https://www.jogossantacasa.pt/lotarias/totoloto"};
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace {
 const QStringList kLanguages = {u"PORTUGUESE"_qs, u"GERMAN"_qs, u"ENGLISH"_qs,
                                 u"SPANISH"_qs, u"FRENCH"_qs, u"ITALIAN"_qs};
 const QStringList kLanguageCodes = {u"pt"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"it"_qs};
-const QString kTotolotoUrl = u"https://www.jogossantacasa.pt/web/JogarTotoloto"_qs;
+const QString kTotolotoUrl = u"https://www.jogossantacasa.pt/lotarias/totoloto"_qs;
 
 QChar decimalSeparator(const QString &language)
 {
