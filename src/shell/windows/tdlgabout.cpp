@@ -35,10 +35,10 @@ TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(545, 531);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(240, 240, 240));
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    setPalette(pal);
+    // A style sheet, not a palette: the main window's style sheet would win over a palette.
+    setStyleSheet(QStringLiteral("TdlgAbout, #Panel { background: rgb(240,240,240); }"
+                                 "QTextBrowser { background: rgb(240,240,240); border: none; }"
+                                 "#JvreNote { border: 1px solid rgb(180,180,180); }"));
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel"));
