@@ -113,7 +113,7 @@ const char *TdlgEurodreams::referenceAddress()
 
 const GamePageSpec &TdlgEurodreams::pageSpec()
 {
-    static const GamePageSpec spec{
+    static const GamePageSpec setup{
         .className = "TdlgEurodreams",
         .game = resources::Game::Eurodreams,
         .layout = GamePageSpec::Layout::Tiers,
@@ -124,7 +124,7 @@ const GamePageSpec &TdlgEurodreams::pageSpec()
         .knownAddresses = kKnownAddresses,
         .chains = kChains,
     };
-    return spec;
+    return setup;
 }
 
 TdlgEurodreams::TdlgEurodreams(QWidget *parent) : GamePage(pageSpec(), parent)

@@ -237,7 +237,7 @@ std::span<const char *const> TdlgEuromillions::articleAddresses()
 
 const GamePageSpec &TdlgEuromillions::pageSpec()
 {
-    static const GamePageSpec spec{
+    static const GamePageSpec setup{
         .className = "TdlgEuromillions",
         .game = resources::Game::Euromillions,
         .layout = GamePageSpec::Layout::Tiers,
@@ -255,7 +255,7 @@ const GamePageSpec &TdlgEuromillions::pageSpec()
         .descriptionHeight = 205,
         .tierTextHeight = 120,
     };
-    return spec;
+    return setup;
 }
 
 TdlgEuromillions::TdlgEuromillions(QWidget *parent) : GamePage(pageSpec(), parent)

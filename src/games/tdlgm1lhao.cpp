@@ -31,7 +31,7 @@ constexpr const char *kMessages[] = {
 
 const GamePageSpec &TdlgM1lhao::pageSpec()
 {
-    static const GamePageSpec spec{
+    static const GamePageSpec setup{
         .className = "TdlgM1lhao",
         .game = resources::Game::Milhao,
         .layout = GamePageSpec::Layout::SingleChain,
@@ -45,7 +45,7 @@ const GamePageSpec &TdlgM1lhao::pageSpec()
                   .messages = {1, 2, 4, 5, 6, 7}},
         .descriptionHeight = 257,
     };
-    return spec;
+    return setup;
 }
 
 TdlgM1lhao::TdlgM1lhao(QWidget *parent) : GamePage(pageSpec(), parent)

@@ -52,7 +52,7 @@ constexpr PrizeStepChain kChains[] = {
 
 const GamePageSpec &TdlgTotobola::pageSpec()
 {
-    static const GamePageSpec spec{
+    static const GamePageSpec setup{
         .className = "TdlgTotobola",
         .game = resources::Game::Totobola,
         .layout = GamePageSpec::Layout::Tiers,
@@ -65,7 +65,7 @@ const GamePageSpec &TdlgTotobola::pageSpec()
         .descriptionHeight = 248,
         .editableStepEdits = true,
     };
-    return spec;
+    return setup;
 }
 
 TdlgTotobola::TdlgTotobola(QWidget *parent) : GamePage(pageSpec(), parent)

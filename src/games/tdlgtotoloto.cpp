@@ -82,7 +82,7 @@ const char *TdlgTotoloto::referenceAddress()
 
 const GamePageSpec &TdlgTotoloto::pageSpec()
 {
-    static const GamePageSpec spec{
+    static const GamePageSpec setup{
         .className = "TdlgTotoloto",
         .game = resources::Game::Totoloto,
         .layout = GamePageSpec::Layout::Tiers,
@@ -94,7 +94,7 @@ const GamePageSpec &TdlgTotoloto::pageSpec()
         .knownAddresses = kKnownAddresses,
         .chains = kChains,
     };
-    return spec;
+    return setup;
 }
 
 TdlgTotoloto::TdlgTotoloto(QWidget *parent) : GamePage(pageSpec(), parent)

@@ -366,7 +366,7 @@ private slots:
             auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcTotoloto"));
             QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsWhatIs"));
             QCOMPARE(tabs->count(), 5);
-            QVERIFY(page->spec().knownAddresses.empty());
+            QVERIFY(page->setup().knownAddresses.empty());
             QVERIFY(page->findChild<QTableView *>(QStringLiteral("JvDBGrid"))->isColumnHidden(0));
             QCOMPARE(page->findChild<StringListHolder *>(QStringLiteral("StrList"))->count(), 10);
         }

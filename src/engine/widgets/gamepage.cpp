@@ -80,29 +80,29 @@ LanguageCode activeLanguage()
 
 } // namespace
 
-GamePage::GamePage(const GamePageSpec &spec, QWidget *parent) : QWidget(parent), m_spec(spec)
+GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : QWidget(parent), m_spec(setup)
 {
-    setObjectName(QString::fromLatin1(spec.className));
+    setObjectName(QString::fromLatin1(setup.className));
     QStringList messages;
-    for (const char *message : spec.messages)
+    for (const char *message : setup.messages)
         messages << QString::fromUtf8(message);
     m_strList = new StringListHolder(this, messages);
     m_mgDlg = new MessageDialog(this);
-    m_panel = new CalculatorPanel(spec.panel, m_strList, m_mgDlg, this);
+    m_panel = new CalculatorPanel(setup.panel, m_strList, m_mgDlg, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(m_panel);
-    if (spec.layout == GamePageSpec::Layout::Tiers) {
+    if (setup.layout == GamePageSpec::Layout::Tiers) {
         createPageActions();
         m_tabs = new QTabWidget(this);
-        m_tabs->setObjectName(QString::fromLatin1(spec.tabsName));
+        m_tabs->setObjectName(QString::fromLatin1(setup.tabsName));
         m_tabs->setDocumentMode(false);
         m_tabs->addTab(createDescriptionTab(), QStringLiteral("Prémios"));
-        for (const PrizeStepChain &chain : spec.chains)
+        for (const PrizeStepChain &chain : setup.chains)
             m_tabs->addTab(createTierTab(chain), QString::fromUtf8(chain.tabCaption));
-        m_tabs->setCurrentIndex(std::clamp(spec.openTab, 0, m_tabs->count() - 1));
+        m_tabs->setCurrentIndex(std::clamp(setup.openTab, 0, m_tabs->count() - 1));
         layout->addWidget(m_tabs, 1);
     } else {
         layout->addWidget(createSingleChainArea(), 1);
@@ -110,7 +110,7 @@ GamePage::GamePage(const GamePageSpec &spec, QWidget *parent) : QWidget(parent),
     // A missing document stops the page here; the main window tells the user.
     loadDocuments(activeLanguage());
 
-    m_siLang = new Translator(this, QString::fromLatin1(spec.className));
+    m_siLang = new Translator(this, QString::fromLatin1(setup.className));
     connect(m_siLang, &Translator::translated, this, [this](LanguageCode code) {
         retranslate();
         try {

@@ -42,7 +42,7 @@ inline constexpr const char *kGamePageMessages[] = {
     "O número não é válido.",
 };
 
-// Everything that makes one game's page; a page class is its spec and a constructor.
+// Everything that makes one game's page; a page class is its setup and a constructor.
 struct GamePageSpec
 {
     enum class Layout {
@@ -72,10 +72,10 @@ class GamePage : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY(GamePage)
 public:
-    GamePage(const GamePageSpec &spec, QWidget *parent = nullptr);
+    GamePage(const GamePageSpec &setup, QWidget *parent = nullptr);
     ~GamePage() override;
 
-    const GamePageSpec &spec() const { return m_spec; }
+    const GamePageSpec &setup() const { return m_spec; }
     CalculatorPanel *panel() const { return m_panel; }
     MessageDialog *mgDlg() const { return m_mgDlg; }
     StringListHolder *strList() const { return m_strList; }

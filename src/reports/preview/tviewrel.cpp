@@ -452,10 +452,10 @@ void TViewRel::createStatusBar()
         int width;
         Qt::Alignment alignment;
     } panels[] = {{40, Qt::AlignCenter}, {300, Qt::AlignLeft | Qt::AlignVCenter}, {120, Qt::AlignLeft | Qt::AlignVCenter}};
-    for (const auto &spec : panels) {
+    for (const auto &setup : panels) {
         auto *panel = new QLabel(m_statusBar);
-        panel->setFixedWidth(spec.width);
-        panel->setAlignment(spec.alignment);
+        panel->setFixedWidth(setup.width);
+        panel->setAlignment(setup.alignment);
         m_statusBar->addWidget(panel);
         m_panels << panel;
     }

@@ -200,15 +200,15 @@ void TdlgMain::createActions()
 void TdlgMain::createSideBar()
 {
     m_sideBar = new SideBar;
-    for (const GroupSpec &spec : kGroups) {
-        SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(spec.name), QString());
-        group->setHeaderTextColor(QColor(QString::fromLatin1(spec.header)));
+    for (const GroupSpec &setup : kGroups) {
+        SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(setup.name), QString());
+        group->setHeaderTextColor(QColor(QString::fromLatin1(setup.header)));
         group->setProperty("game", std::find_if(std::begin(kGameGroups), std::end(kGameGroups), [&](const char *g) {
-                                       return qstrcmp(g, spec.name) == 0;
+                                       return qstrcmp(g, setup.name) == 0;
                                    }) != std::end(kGameGroups));
-        for (const char *item : spec.items)
+        for (const char *item : setup.items)
             group->addItem(action(QString::fromLatin1(item)));
-        if (spec.collapsed) {
+        if (setup.collapsed) {
             const int duration = SideBarGroup::animationDuration();
             SideBarGroup::setAnimationDuration(0);
             group->setCollapsed(true);
