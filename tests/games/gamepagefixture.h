@@ -1,14 +1,21 @@
 // Shared fixture of the game page tests: a fresh results database, the data module over it, a seam for
-// the message boxes, and the user's way of pressing a step.
+// the message boxes, the user's way of pressing a step, and the main window over the pages.
 #pragma once
 
 #include "engine/biginteger.h"
 #include "engine/widgets/gamepage.h"
+#include "games/gamepages.h"
 #include "shell/actionupdater.h"
+#include "shell/languagedispatcher.h"
+#include "shell/windows/linkbrowser.h"
 #include "shell/windows/messagedialog.h"
+#include "shell/windows/sidebar.h"
+#include "shell/windows/tdlgmain.h"
+#include "shell/windows/translator.h"
 #include "store/tdlgdm.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +99,24 @@ private:
     std::unique_ptr<TdlgDM> m_dm;
 };
 
+// The default locale for its lifetime; the C locale after.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+    Q_DISABLE_COPY(DefaultLocale)
+};
+
+// A test function's surroundings: numbers written the German way unless the test picks its own locale, and
+// a fresh database. The locale base comes first, so it is set before the database opens and reset after
+// it closes.
+class PageTestDatabase : private DefaultLocale, public ResultsDatabase
+{
+public:
+    PageTestDatabase() : DefaultLocale(QLocale(QLocale::German, QLocale::Germany)) {}
+};
+
 // Answers every message box with `answer` and keeps what was asked.
 class AnsweredBoxes
 {
@@ -140,6 +165,102 @@ inline QString stepText(QWidget *page, int tier, int step)
     return edit ? edit->text() : QStringLiteral("<no edit>");
 }
 
+// The page on its own at the size the main window gives it, its actions refreshed.
+template<typename Page>
+std::unique_ptr<Page> showPage()
+{
+    auto page = std::make_unique<Page>();
+    page->resize(776, 696);
+    page->show();
+    ActionUpdater::instance().refreshNow();
+    return page;
+}
+
+// A page action as the idle-time refresh leaves it.
+inline QAction *pageAction(QWidget *page, const char *name)
+{
+    ActionUpdater::instance().refreshNow();
+    return page->findChild<QAction *>(QLatin1String(name));
+}
+
+// Every problem of a page's translation table is a warning that names the table.
+inline void failOnTranslationWarnings(const char *table)
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^%1:").arg(QLatin1String(table))));
+}
+
+// Switches the program to the language numbered `code` (1 Portuguese to 6 Italian) and returns the page's
+// translator, which has read its table by then.
+inline Translator *switchLanguage(QWidget *page, TdlgDM &dm, int code)
+{
+    dm.siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
+    ActionUpdater::instance().refreshNow();
+    return page->findChild<Translator *>(QStringLiteral("siLang"));
+}
+
+// Keeps the addresses the link browsers would hand to the desktop instead of opening them. Afterwards every
+// address is accepted unopened, so that no later test reaches the desktop.
+class RecordedLinks
+{
+public:
+    RecordedLinks()
+    {
+        LinkBrowser::setOpener([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+    }
+    ~RecordedLinks() { LinkBrowser::setOpener([](const QUrl &) { return true; }); }
+    Q_DISABLE_COPY(RecordedLinks)
+
+    QList<QUrl> opened;
+};
+
+// The main window over the registered game pages, shown, without the update check or the side bar's
+// animation. It keeps its settings in the current folder, so it runs in a temporary one; the window goes
+// before the test's own folder comes back.
+class MainWindowFixture
+{
+public:
+    MainWindowFixture() : m_previous(QDir::currentPath())
+    {
+        if (!m_folder.isValid() || !QDir::setCurrent(m_folder.path()))
+            return;
+        registerGamePages();
+        TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
+        SideBarGroup::setAnimationDuration(0);
+        m_main = std::make_unique<TdlgMain>();
+        m_main->show();
+        ActionUpdater::instance().refreshNow();
+    }
+    ~MainWindowFixture() { leave(); }
+    Q_DISABLE_COPY(MainWindowFixture)
+
+    // False when the temporary folder could not be made current; there is no window then.
+    bool isReady() const { return m_main != nullptr; }
+    TdlgMain *operator->() const { return m_main.get(); }
+
+    // Triggers the main window's entry; the page it shows, or null when that is no `Page`.
+    template<typename Page>
+    Page *open(const char *actionName)
+    {
+        m_main->action(QLatin1String(actionName))->trigger();
+        return qobject_cast<Page *>(m_main->activePage());
+    }
+
+    // Closes the window and returns to the test's own folder; false when that failed.
+    bool leave()
+    {
+        m_main.reset();
+        return QDir::setCurrent(m_previous);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+    std::unique_ptr<TdlgMain> m_main;
+};
+
 // Exact values computed here, without the engine's factorial.
 namespace exact {
 
@@ -157,6 +278,14 @@ inline std::int64_t binomial(int n, int k)
     std::int64_t value = 1;
     for (int i = 1; i <= k; ++i)
         value = value * (n - k + i) / i;
+    return value;
+}
+
+inline std::int64_t power(std::int64_t base, int exponent)
+{
+    std::int64_t value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= base;
     return value;
 }
 

@@ -3,7 +3,6 @@
 #include "games/gamepagefixture.h"
 #include "games/gamepages.h"
 #include "games/tdlgeurodreams.h"
-#include "shell/languagedispatcher.h"
 #include "shell/stringlistholder.h"
 #include "shell/windows/linkbrowser.h"
 #include "shell/windows/pageregistry.h"
@@ -69,35 +68,11 @@ class TestEurodreams : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResultsDatabase> m_db;
-
-    std::unique_ptr<TdlgEurodreams> showPage()
-    {
-        auto page = std::make_unique<TdlgEurodreams>();
-        page->resize(776, 696);
-        page->show();
-        ActionUpdater::instance().refreshNow();
-        return page;
-    }
-
-    QAction *deleteAction(QWidget *page)
-    {
-        ActionUpdater::instance().refreshNow();
-        return page->findChild<QAction *>(QStringLiteral("DeleteAction"));
-    }
+    std::unique_ptr<PageTestDatabase> m_db;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_db = std::make_unique<ResultsDatabase>();
-    }
-
-    void cleanup()
-    {
-        m_db.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { m_db = std::make_unique<PageTestDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void everyStepOfEveryTierGivesTheExactValues_data()
     {
@@ -115,7 +90,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgEurodreams>();
         const QList<TierExpectation> tiers = expectations(locale);
 
         for (const TierExpectation &tier : tiers) {
@@ -142,7 +117,7 @@ private slots:
 
     void storedOddsKeepTheLineBreak()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEurodreams>();
         for (int step = 1; step <= 11; ++step)
             QVERIFY(pressStep(page.get(), 5, step));
         QCOMPARE(m_db->value(QStringLiteral("dreams"), 5, QStringLiteral("provavel")), QStringLiteral("32\r\n"));
@@ -156,7 +131,7 @@ private slots:
 
     void stepsLightUpAsTheirEditsFill()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEurodreams>();
         for (const PrizeStepChain &chain : TdlgEurodreams::pageSpec().chains) {
             QVERIFY(stepEnabled(page.get(), chain.tier, 1));
             for (int step = 2; step <= int(chain.steps.size()); ++step)
@@ -196,7 +171,7 @@ private slots:
 
     void rerunningAStepChangesOnlyItsOwnEdit()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEurodreams>();
         for (int step = 1; step <= 11; ++step)
             QVERIFY(pressStep(page.get(), 1, step));
         for (int step = 1; step <= 9; ++step)
@@ -225,17 +200,17 @@ private slots:
 
     void deleteAsksThenBlanksTheTable()
     {
-        auto page = showPage();
-        QVERIFY(!deleteAction(page.get())->isEnabled());
+        auto page = showPage<TdlgEurodreams>();
+        QVERIFY(!pageAction(page.get(), "DeleteAction")->isEnabled());
         for (int step = 1; step <= 4; ++step)
             QVERIFY(pressStep(page.get(), 2, step));
-        QVERIFY(deleteAction(page.get())->isEnabled());
+        QVERIFY(pageAction(page.get(), "DeleteAction")->isEnabled());
         const QString stored = m_db->value(QStringLiteral("dreams"), 2, QStringLiteral("provavel"));
         QVERIFY(!stored.trimmed().isEmpty());
 
         {
             AnsweredBoxes no(MessageDialog::Button::No);
-            deleteAction(page.get())->trigger();
+            pageAction(page.get(), "DeleteAction")->trigger();
             QCOMPARE(no.requests.size(), 1);
             const MessageDialog::Request &asked = no.requests.front();
             QCOMPARE(asked.kind, MessageDialog::Kind::Confirmation);
@@ -244,38 +219,38 @@ private slots:
             QCOMPARE(asked.buttons, (QList<MessageDialog::Button>{MessageDialog::Button::Yes, MessageDialog::Button::No}));
         }
         QCOMPARE(m_db->value(QStringLiteral("dreams"), 2, QStringLiteral("provavel")), stored);
-        QVERIFY(deleteAction(page.get())->isEnabled());
+        QVERIFY(pageAction(page.get(), "DeleteAction")->isEnabled());
 
         {
             AnsweredBoxes yes(MessageDialog::Button::Yes);
-            deleteAction(page.get())->trigger();
+            pageAction(page.get(), "DeleteAction")->trigger();
         }
         for (int id = 1; id <= 6; ++id) {
             QCOMPARE(m_db->value(QStringLiteral("dreams"), id, QStringLiteral("provavel")), QStringLiteral(" "));
             QCOMPARE(m_db->value(QStringLiteral("dreams"), id, QStringLiteral("percent")), QStringLiteral(" "));
         }
-        QVERIFY(!deleteAction(page.get())->isEnabled());
+        QVERIFY(!pageAction(page.get(), "DeleteAction")->isEnabled());
         QCOMPARE(stepText(page.get(), 2, 4), stored);
         QVERIFY(stepEnabled(page.get(), 2, 4));
 
         // A page opened after the delete finds only blanks.
         page.reset();
-        auto reopened = showPage();
+        auto reopened = showPage<TdlgEurodreams>();
         QVERIFY(!reopened->notEmpty());
-        QVERIFY(!deleteAction(reopened.get())->isEnabled());
+        QVERIFY(!pageAction(reopened.get(), "DeleteAction")->isEnabled());
 
         // ...and one opened over stored odds may delete them.
         for (int step = 1; step <= 4; ++step)
             QVERIFY(pressStep(reopened.get(), 2, step));
         reopened.reset();
-        auto third = showPage();
-        QVERIFY(deleteAction(third.get())->isEnabled());
+        auto third = showPage<TdlgEurodreams>();
+        QVERIFY(pageAction(third.get(), "DeleteAction")->isEnabled());
     }
 
     void aFailingStatementIsSilent()
     {
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgEurodreams>();
         m_db->exec(QStringLiteral("DROP TABLE dreams"));
         for (int step = 1; step <= 4; ++step)
             QVERIFY(pressStep(page.get(), 2, step));
@@ -313,14 +288,10 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        // Every problem of the translation table is a warning that names the table.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgEurodreams:")));
-        auto page = showPage();
+        failOnTranslationWarnings("TdlgEurodreams");
+        auto page = showPage<TdlgEurodreams>();
         const QString portugueseText = page->findChild<QTextBrowser *>(QStringLiteral("re3P"))->toPlainText();
-        m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
-        ActionUpdater::instance().refreshNow();
-
-        auto *translator = page->findChild<Translator *>(QStringLiteral("siLang"));
+        auto *translator = switchLanguage(page.get(), m_db->dm(), code);
         QVERIFY(translator);
         QVERIFY2(translator->problems().isEmpty(), qPrintable(translator->problems().join(u'\n')));
         QTEST(page->findChild<QLabel *>(QStringLiteral("lbl3_10P"))->text(), "ncfLabel");
@@ -355,17 +326,12 @@ private slots:
 
     void descriptionOpensOnlyTheGamesAddress()
     {
-        QList<QUrl> opened;
-        LinkBrowser::setOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-        auto page = showPage();
+        RecordedLinks links;
+        auto page = showPage<TdlgEurodreams>();
         auto *description = page->findChild<LinkBrowser *>(QStringLiteral("reDescription"));
         QVERIFY(description->followLink(QUrl(QString::fromLatin1(TdlgEurodreams::referenceAddress()))));
         QVERIFY(!description->followLink(QUrl(QStringLiteral("https://example.com"))));
-        QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(TdlgEurodreams::referenceAddress()))});
-        LinkBrowser::setOpener([](const QUrl &) { return true; });
+        QCOMPARE(links.opened, QList<QUrl>{QUrl(QString::fromLatin1(TdlgEurodreams::referenceAddress()))});
     }
 
     void theMainWindowsEntryOpensThePageOnTierOne()

@@ -1,12 +1,9 @@
 #include <QtTest>
 
 #include "games/gamepagefixture.h"
-#include "games/gamepages.h"
 #include "games/tdlgeuromillions.h"
-#include "shell/languagedispatcher.h"
 #include "shell/stringlistholder.h"
 #include "shell/windows/linkbrowser.h"
-#include "shell/windows/sidebar.h"
 #include "shell/windows/tdlgmain.h"
 #include "shell/windows/translator.h"
 
@@ -74,35 +71,11 @@ class TestEuromillions : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResultsDatabase> m_db;
-
-    std::unique_ptr<TdlgEuromillions> showPage()
-    {
-        auto page = std::make_unique<TdlgEuromillions>();
-        page->resize(776, 696);
-        page->show();
-        ActionUpdater::instance().refreshNow();
-        return page;
-    }
-
-    QAction *deleteAction(QWidget *page)
-    {
-        ActionUpdater::instance().refreshNow();
-        return page->findChild<QAction *>(QStringLiteral("DeleteAction"));
-    }
+    std::unique_ptr<PageTestDatabase> m_db;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_db = std::make_unique<ResultsDatabase>();
-    }
-
-    void cleanup()
-    {
-        m_db.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { m_db = std::make_unique<PageTestDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void tablesAreSound()
     {
@@ -128,7 +101,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgEuromillions>();
         const QList<TierExpectation> tiers = expectations(locale);
         QCOMPARE(tiers.size(), 13);
         // The counts behind the grid: 139 838 160 for the jackpot down to 21 for two numbers.
@@ -158,7 +131,7 @@ private slots:
 
     void tierTwelveShowsWhatItsCaptionsName()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEuromillions>();
         for (int step = 1; step <= 3; ++step)
             QVERIFY(pressStep(page.get(), 12, step));
         // "5 ! / (2 ! * 3 !)" is 10, as on tier 13.
@@ -179,7 +152,7 @@ private slots:
 
     void stepsLightUpAsTheirEditsFill()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEuromillions>();
         for (const PrizeStepChain &chain : TdlgEuromillions::pageSpec().chains) {
             QVERIFY(stepEnabled(page.get(), chain.tier, 1));
             for (int step = 2; step <= int(chain.steps.size()); ++step)
@@ -202,7 +175,7 @@ private slots:
 
     void factorialKeepsTheLastOperator()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgEuromillions>();
         CalculatorPanel *panel = page->panel();
         panel->operandA()->setText(QStringLiteral("6"));
         panel->operandB()->setText(QStringLiteral("7"));
@@ -225,23 +198,23 @@ private slots:
     {
         // A row that holds only a percentage is a computed row too.
         m_db->exec(QStringLiteral("UPDATE euro SET percent='1,00000000000 %' WHERE ID=7"));
-        auto page = showPage();
+        auto page = showPage<TdlgEuromillions>();
         QVERIFY(page->notEmpty());
-        QVERIFY(deleteAction(page.get())->isEnabled());
+        QVERIFY(pageAction(page.get(), "DeleteAction")->isEnabled());
 
         {
             AnsweredBoxes yes(MessageDialog::Button::Yes);
-            deleteAction(page.get())->trigger();
+            pageAction(page.get(), "DeleteAction")->trigger();
             QCOMPARE(yes.requests.size(), 1);
             QCOMPARE(yes.requests.front().caption, QStringLiteral("Confirmação"));
             QCOMPARE(yes.requests.front().text, QStringLiteral("Vai eliminar os valores introduzidos.\r\rTem a certeza?"));
         }
         for (int id = 1; id <= 13; ++id)
             QCOMPARE(m_db->value(QStringLiteral("euro"), id, QStringLiteral("percent")), QStringLiteral(" "));
-        QVERIFY(!deleteAction(page.get())->isEnabled());
+        QVERIFY(!pageAction(page.get(), "DeleteAction")->isEnabled());
 
         page.reset();
-        auto reopened = showPage();
+        auto reopened = showPage<TdlgEuromillions>();
         QVERIFY(!reopened->notEmpty());
     }
 
@@ -273,13 +246,10 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgEuromillions:")));
-        auto page = showPage();
+        failOnTranslationWarnings("TdlgEuromillions");
+        auto page = showPage<TdlgEuromillions>();
         const QString portugueseText = page->findChild<QTextBrowser *>(QStringLiteral("re12P"))->toPlainText();
-        m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
-        ActionUpdater::instance().refreshNow();
-
-        auto *translator = page->findChild<Translator *>(QStringLiteral("siLang"));
+        auto *translator = switchLanguage(page.get(), m_db->dm(), code);
         QVERIFY(translator);
         QVERIFY2(translator->problems().isEmpty(), qPrintable(translator->problems().join(u'\n')));
         QTEST(page->findChild<QLabel *>(QStringLiteral("lbl12_10P"))->text(), "ncfLabel");
@@ -302,37 +272,20 @@ private slots:
         QFETCH(QString, article);
         auto *description = page->findChild<LinkBrowser *>(QStringLiteral("reDescription"));
         QVERIFY2(description->toHtml().contains(article), qPrintable(article));
-        QList<QUrl> opened;
-        LinkBrowser::setOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        RecordedLinks links;
         QVERIFY(description->followLink(QUrl(article)));
         QVERIFY(!description->followLink(QUrl(QStringLiteral("https://en.wikipedia.org/wiki/EuroDreams"))));
-        QCOMPARE(opened, QList<QUrl>{QUrl(article)});
-        LinkBrowser::setOpener([](const QUrl &) { return true; });
+        QCOMPARE(links.opened, QList<QUrl>{QUrl(article)});
     }
 
     void theMainWindowsEntryOpensThePageOnTheDescription()
     {
-        // The main window keeps its settings in the current folder.
-        QTemporaryDir folder;
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
-        registerGamePages();
-        TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
-        SideBarGroup::setAnimationDuration(0);
-        TdlgMain main;
-        main.show();
-        ActionUpdater::instance().refreshNow();
-        QAction *entry = main.action(QStringLiteral("ActionMillions"));
-        QVERIFY(entry->isEnabled());
-        entry->trigger();
-
-        auto *page = qobject_cast<TdlgEuromillions *>(main.activePage());
+        MainWindowFixture main;
+        QVERIFY(main.isReady());
+        QVERIFY(main->action(QStringLiteral("ActionMillions"))->isEnabled());
+        auto *page = main.open<TdlgEuromillions>("ActionMillions");
         QVERIFY(page);
-        QVERIFY(main.windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Euromilhões")));
+        QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Euromilhões")));
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcEuromillions"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsWhatIs"));
         QVERIFY(page->findChild<QWidget *>(QStringLiteral("UpDown1")));

@@ -1,15 +1,11 @@
 #include <QtTest>
 
 #include "games/gamepagefixture.h"
-#include "games/gamepages.h"
 #include "games/tdlgm1lhao.h"
-#include "shell/languagedispatcher.h"
 #include "shell/stringlistholder.h"
-#include "shell/windows/sidebar.h"
 #include "shell/windows/tdlgmain.h"
 #include "shell/windows/translator.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,14 +44,6 @@ QString text(QWidget *page, int step)
     return edit ? edit->text() : QStringLiteral("<no edit>");
 }
 
-std::int64_t power(std::int64_t base, int exponent)
-{
-    std::int64_t value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= base;
-    return value;
-}
-
 } // namespace
 
 class TestM1lhao : public QObject
@@ -63,29 +51,11 @@ class TestM1lhao : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResultsDatabase> m_db;
-
-    std::unique_ptr<TdlgM1lhao> showPage()
-    {
-        auto page = std::make_unique<TdlgM1lhao>();
-        page->resize(776, 696);
-        page->show();
-        ActionUpdater::instance().refreshNow();
-        return page;
-    }
+    std::unique_ptr<PageTestDatabase> m_db;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_db = std::make_unique<ResultsDatabase>();
-    }
-
-    void cleanup()
-    {
-        m_db.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { m_db = std::make_unique<PageTestDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void chainIsSound()
     {
@@ -107,11 +77,11 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgM1lhao>();
         const QString separator = locale.groupSeparator();
         // 3 letters of 26 and 5 digits of 10, repetition allowed: 26^3 x 10^5 arrangements.
-        const std::int64_t letters = power(26, 3);
-        const std::int64_t digits = power(10, 5);
+        const std::int64_t letters = exact::power(26, 3);
+        const std::int64_t digits = exact::power(10, 5);
 
         QVERIFY(enabled(page.get(), 1));
         QVERIFY(!enabled(page.get(), 2));
@@ -138,7 +108,7 @@ private slots:
 
     void nothingToStoreDeleteOrPrint()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgM1lhao>();
         QVERIFY(!page->findChild<QAction *>(QStringLiteral("DeleteAction")));
         QVERIFY(!page->findChild<QAction *>(QStringLiteral("PrintAction")));
         QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("sbDelete")));
@@ -153,7 +123,7 @@ private slots:
     void powerPanelRules()
     {
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgM1lhao>();
         CalculatorPanel *panel = page->panel();
         auto *action = page->findChild<QAction *>(QStringLiteral("ExpoenteAction"));
         QVERIFY(page->findChild<QWidget *>(QStringLiteral("UpDown1")));
@@ -234,13 +204,10 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgM1lhao:")));
-        auto page = showPage();
+        failOnTranslationWarnings("TdlgM1lhao");
+        auto page = showPage<TdlgM1lhao>();
         const QString portuguese = page->findChild<QTextBrowser *>(QStringLiteral("reDescription"))->toPlainText();
-        m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
-        ActionUpdater::instance().refreshNow();
-
-        auto *translator = page->findChild<Translator *>(QStringLiteral("siLang"));
+        auto *translator = switchLanguage(page.get(), m_db->dm(), code);
         QVERIFY(translator);
         QVERIFY2(translator->problems().isEmpty(), qPrintable(translator->problems().join(u'\n')));
         QTEST(page->findChild<QLabel *>(QStringLiteral("lbl_3P"))->text(), "step3");
@@ -254,22 +221,12 @@ private slots:
 
     void theMainWindowsEntryOpensThePage()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        registerGamePages();
-        TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
-        SideBarGroup::setAnimationDuration(0);
-        {
-            TdlgMain main;
-            main.show();
-            ActionUpdater::instance().refreshNow();
-            main.action(QStringLiteral("ActionM1lhao"))->trigger();
-            QVERIFY(qobject_cast<TdlgM1lhao *>(main.activePage()));
-            QCOMPARE(main.windowTitle(), main.captionFor(55));
-            QVERIFY(main.windowTitle().endsWith(QStringLiteral(" - Cálculo de códigos possíveis no M1lhão")));
-        }
-        QVERIFY(QDir::setCurrent(previous));
+        MainWindowFixture main;
+        QVERIFY(main.isReady());
+        QVERIFY(main.open<TdlgM1lhao>("ActionM1lhao"));
+        QCOMPARE(main->windowTitle(), main->captionFor(55));
+        QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de códigos possíveis no M1lhão")));
+        QVERIFY(main.leave());
     }
 };
 

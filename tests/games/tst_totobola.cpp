@@ -1,16 +1,11 @@
 #include <QtTest>
 
 #include "games/gamepagefixture.h"
-#include "games/gamepages.h"
 #include "games/tdlgtotobola.h"
-#include "shell/languagedispatcher.h"
 #include "shell/stringlistholder.h"
-#include "shell/windows/pageregistry.h"
-#include "shell/windows/sidebar.h"
 #include "shell/windows/tdlgmain.h"
 #include "shell/windows/translator.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,14 +21,6 @@ struct TierExpectation
     QStringList edits; // step 1 first
     std::int64_t odds;
 };
-
-std::int64_t power(std::int64_t base, int exponent)
-{
-    std::int64_t value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= base;
-    return value;
-}
 
 // Every edit of every tier, worked out from the counting: 3 outcomes of 14 matches give ncp = 3^14; the tier
 // with k wrong results has ncf = C(14, 14 - k) x 2^k, and its odds drop the remainder of ncp / ncf.
@@ -65,16 +52,7 @@ class TestTotobola : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResultsDatabase> m_db;
-
-    std::unique_ptr<TdlgTotobola> showPage()
-    {
-        auto page = std::make_unique<TdlgTotobola>();
-        page->resize(776, 696);
-        page->show();
-        ActionUpdater::instance().refreshNow();
-        return page;
-    }
+    std::unique_ptr<PageTestDatabase> m_db;
 
     QString row(int id, const char *column) { return m_db->value(QStringLiteral("bola"), id, QLatin1String(column)); }
 
@@ -91,17 +69,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_db = std::make_unique<ResultsDatabase>();
-    }
-
-    void cleanup()
-    {
-        m_db.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { m_db = std::make_unique<PageTestDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void chainsAreSound()
     {
@@ -125,7 +94,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgTotobola>();
         const QList<TierExpectation> tiers = expectations(locale);
 
         for (const TierExpectation &tier : tiers) {
@@ -152,7 +121,7 @@ private slots:
 
     void stepsLightUpAsTheirEditsFill()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgTotobola>();
         // Tier 1 works at once on a fresh page.
         for (const PrizeStepChain &chain : TdlgTotobola::pageSpec().chains) {
             QVERIFY(stepEnabled(page.get(), chain.tier, 1));
@@ -175,7 +144,7 @@ private slots:
     void typedOperandsCount()
     {
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgTotobola>();
         for (int step = 1; step <= 3; ++step)
             QVERIFY(pressStep(page.get(), 3, step));
         // The step edits take what the user types, and a typed text satisfies the enabling rule.
@@ -201,7 +170,7 @@ private slots:
     {
         QFETCH(QString, divisor);
         QFETCH(QString, shown);
-        auto page = showPage();
+        auto page = showPage<TdlgTotobola>();
         for (int step = 1; step <= 6; ++step)
             QVERIFY(pressStep(page.get(), 3, step));
         const QString stored = row(3, "provavel");
@@ -222,13 +191,13 @@ private slots:
         type(page.get(), 3, 5, QStringLiteral("x"));
         QVERIFY(pressStep(page.get(), 3, 6));
         QCOMPARE(boxes.requests.size(), 1);
-        QCOMPARE(row(3, "provavel"), exact::computed(power(3, 14), QLocale()));
+        QCOMPARE(row(3, "provavel"), exact::computed(exact::power(3, 14), QLocale()));
     }
 
     void powerCalculator()
     {
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgTotobola>();
         CalculatorPanel *panel = page->panel();
         auto *action = page->findChild<QAction *>(QStringLiteral("ExpoenteAction"));
         QVERIFY(action);
@@ -262,9 +231,8 @@ private slots:
 
     void deleteBlanksTheTable()
     {
-        auto page = showPage();
-        ActionUpdater::instance().refreshNow();
-        auto *remove = page->findChild<QAction *>(QStringLiteral("DeleteAction"));
+        auto page = showPage<TdlgTotobola>();
+        auto *remove = pageAction(page.get(), "DeleteAction");
         QVERIFY(page->findChild<QAction *>(QStringLiteral("PrintAction")));
         QVERIFY(!remove->isEnabled());
         QVERIFY(pressStep(page.get(), 1, 1));
@@ -310,16 +278,12 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        // Every problem of the translation table is a warning that names the table.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgTotobola:")));
-        auto page = showPage();
+        failOnTranslationWarnings("TdlgTotobola");
+        auto page = showPage<TdlgTotobola>();
         const QString portugueseText = page->findChild<QTextBrowser *>(QStringLiteral("re4P"))->toPlainText();
         const QString portugueseDescription =
             page->findChild<QTextBrowser *>(QStringLiteral("reDescription"))->toPlainText();
-        m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
-        ActionUpdater::instance().refreshNow();
-
-        auto *translator = page->findChild<Translator *>(QStringLiteral("siLang"));
+        auto *translator = switchLanguage(page.get(), m_db->dm(), code);
         QVERIFY(translator);
         QVERIFY2(translator->problems().isEmpty(), qPrintable(translator->problems().join(u'\n')));
         QTEST(page->findChild<QLabel *>(QStringLiteral("lbl1_1P"))->text(), "calculate");
@@ -346,31 +310,21 @@ private slots:
 
     void theMainWindowsEntryOpensThePage()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        registerGamePages();
-        TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
-        SideBarGroup::setAnimationDuration(0);
-        {
-            TdlgMain main;
-            main.show();
-            ActionUpdater::instance().refreshNow();
-            main.action(QStringLiteral("ActionBola"))->trigger();
-            auto *page = qobject_cast<TdlgTotobola *>(main.activePage());
-            QVERIFY(page);
-            QCOMPARE(main.windowTitle(), main.captionFor(53));
-            QVERIFY(main.windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Totobola")));
+        MainWindowFixture main;
+        QVERIFY(main.isReady());
+        auto *page = main.open<TdlgTotobola>("ActionBola");
+        QVERIFY(page);
+        QCOMPARE(main->windowTitle(), main->captionFor(53));
+        QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Totobola")));
 
-            // It opens on the description, which has no links; four tier tabs follow it.
-            auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcTotoloto"));
-            QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsWhatIs"));
-            QCOMPARE(tabs->count(), 5);
-            QVERIFY(page->setup().knownAddresses.empty());
-            QVERIFY(page->findChild<QTableView *>(QStringLiteral("JvDBGrid"))->isColumnHidden(0));
-            QCOMPARE(page->findChild<StringListHolder *>(QStringLiteral("StrList"))->count(), 10);
-        }
-        QVERIFY(QDir::setCurrent(previous));
+        // It opens on the description, which has no links; four tier tabs follow it.
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcTotoloto"));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsWhatIs"));
+        QCOMPARE(tabs->count(), 5);
+        QVERIFY(page->setup().knownAddresses.empty());
+        QVERIFY(page->findChild<QTableView *>(QStringLiteral("JvDBGrid"))->isColumnHidden(0));
+        QCOMPARE(page->findChild<StringListHolder *>(QStringLiteral("StrList"))->count(), 10);
+        QVERIFY(main.leave());
     }
 };
 

@@ -1,13 +1,9 @@
 #include <QtTest>
 
 #include "games/gamepagefixture.h"
-#include "games/gamepages.h"
 #include "games/tdlgtotoloto.h"
-#include "shell/languagedispatcher.h"
 #include "shell/stringlistholder.h"
 #include "shell/windows/linkbrowser.h"
-#include "shell/windows/pageregistry.h"
-#include "shell/windows/sidebar.h"
 #include "shell/windows/tdlgmain.h"
 #include "shell/windows/translator.h"
 
@@ -68,29 +64,11 @@ class TestTotoloto : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ResultsDatabase> m_db;
-
-    std::unique_ptr<TdlgTotoloto> showPage()
-    {
-        auto page = std::make_unique<TdlgTotoloto>();
-        page->resize(776, 696);
-        page->show();
-        ActionUpdater::instance().refreshNow();
-        return page;
-    }
+    std::unique_ptr<PageTestDatabase> m_db;
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_db = std::make_unique<ResultsDatabase>();
-    }
-
-    void cleanup()
-    {
-        m_db.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { m_db = std::make_unique<PageTestDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void tablesAreSound()
     {
@@ -112,7 +90,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         AnsweredBoxes boxes;
-        auto page = showPage();
+        auto page = showPage<TdlgTotoloto>();
         const QList<TierExpectation> tiers = expectations(locale);
         // The counts behind the odds of the grid: 24 789 492, 2 065 791, 8 667, 201, 14, 13.
         QCOMPARE(tiers.front().odds, 24'789'492);
@@ -139,7 +117,7 @@ private slots:
 
     void buttonsShowTheirOwnCaptions()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgTotoloto>();
         // The button names what it computes; the action keeps its designed caption.
         QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("sb2_1P"))->text(), QStringLiteral("12 !"));
         QCOMPARE(page->findChild<QAction *>(QStringLiteral("Act2_1P"))->text(), QStringLiteral("5 !"));
@@ -156,7 +134,7 @@ private slots:
 
     void stepsLightUpAsTheirEditsFill()
     {
-        auto page = showPage();
+        auto page = showPage<TdlgTotoloto>();
         for (const PrizeStepChain &chain : TdlgTotoloto::pageSpec().chains) {
             QVERIFY(stepEnabled(page.get(), chain.tier, 1));
             for (int step = 2; step <= int(chain.steps.size()); ++step)
@@ -216,14 +194,10 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(int, code);
-        // Every problem of the translation table is a warning that names the table.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^TdlgTotoloto:")));
-        auto page = showPage();
+        failOnTranslationWarnings("TdlgTotoloto");
+        auto page = showPage<TdlgTotoloto>();
         const QString portugueseText = page->findChild<QTextBrowser *>(QStringLiteral("re4P"))->toPlainText();
-        m_db->dm().siLangDispatcher()->setLanguageCode(*languageFromNumber(code));
-        ActionUpdater::instance().refreshNow();
-
-        auto *translator = page->findChild<Translator *>(QStringLiteral("siLang"));
+        auto *translator = switchLanguage(page.get(), m_db->dm(), code);
         QVERIFY(translator);
         QVERIFY2(translator->problems().isEmpty(), qPrintable(translator->problems().join(u'\n')));
         QTEST(page->findChild<QLabel *>(QStringLiteral("lbl3_4P"))->text(), "ncfLabel");
@@ -249,41 +223,24 @@ private slots:
 
     void descriptionOpensOnlyTheGamesAddress()
     {
-        QList<QUrl> opened;
-        LinkBrowser::setOpener([&opened](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-        auto page = showPage();
+        RecordedLinks links;
+        auto page = showPage<TdlgTotoloto>();
         auto *description = page->findChild<LinkBrowser *>(QStringLiteral("reDescription"));
         const QUrl reference(QString::fromLatin1(TdlgTotoloto::referenceAddress()));
         QVERIFY(description->followLink(reference));
         QVERIFY(!description->followLink(QUrl(QStringLiteral("https://www.jogossantacasa.pt/web/JogarEuromilhoes"))));
-        QCOMPARE(opened, QList<QUrl>{reference});
-        LinkBrowser::setOpener([](const QUrl &) { return true; });
+        QCOMPARE(links.opened, QList<QUrl>{reference});
     }
 
     void theMainWindowsEntryOpensThePageOnTheLuckyNumber()
     {
-        // The main window keeps its settings in the current folder.
-        QTemporaryDir folder;
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
-        registerGamePages();
-        TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
-        SideBarGroup::setAnimationDuration(0);
-        TdlgMain main;
-        main.show();
-        ActionUpdater::instance().refreshNow();
-        QAction *entry = main.action(QStringLiteral("ActionLoto"));
-        QVERIFY(entry->isEnabled());
-        entry->trigger();
-
-        auto *page = qobject_cast<TdlgTotoloto *>(main.activePage());
+        MainWindowFixture main;
+        QVERIFY(main.isReady());
+        QVERIFY(main->action(QStringLiteral("ActionLoto"))->isEnabled());
+        auto *page = main.open<TdlgTotoloto>("ActionLoto");
         QVERIFY(page);
         QCOMPARE(page->objectName(), QStringLiteral("TdlgTotoloto"));
-        QVERIFY(main.windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Totoloto")));
+        QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Totoloto")));
         auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("pcTotoloto"));
         QCOMPARE(tabs->count(), 7);
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("Prize_6"));
