@@ -264,6 +264,38 @@ private slots:
                  QStringLiteral("Möchten Sie die Sprache auf Deutsch ändern?\r\rDas Programm wird neu gestartet."));
     }
 
+    void acceptedLanguageSwitchRelabelsAndRestarts_data()
+    {
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("restart starts") << true;
+        QTest::newRow("restart fails") << false;
+    }
+
+    void acceptedLanguageSwitchRelabelsAndRestarts()
+    {
+        QFETCH(bool, restarts);
+        int restartsAsked = 0;
+        TdlgMain::setRestartHandler([&] {
+            ++restartsAsked;
+            return restarts;
+        });
+        m_answer = MessageDialog::Button::Yes;
+        m_main->action(QStringLiteral("ActGerman"))->trigger();
+        m_answer = MessageDialog::Button::No;
+        TdlgMain::setRestartHandler({});
+
+        QCOMPARE(restartsAsked, 1);
+        QCOMPARE(LanguageDispatcher::instance()->languageCode(), LanguageCode::German);
+        QCOMPARE(pair(m_db, QStringLiteral("euro"), 1), (QStringList{"1. Preis", "5Z + 2S"}));
+        QCOMPARE(m_main->action(QStringLiteral("ActionAbstract"))->text(), QStringLiteral("Das Programm"));
+        // The question, then (only when the restart failed) the word that the program goes on.
+        QCOMPARE(m_boxes.size(), restarts ? 1 : 2);
+        if (!restarts) {
+            QCOMPARE(m_boxes.last().caption, QStringLiteral("Information"));
+            QVERIFY(m_boxes.last().text.startsWith(QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
+        }
+    }
+
     void noNewsIsReportedOnlyOnRequest()
     {
         const int before = m_updateChecks;

@@ -95,6 +95,12 @@ TdlgMain::UpdateHandler &updateHandler()
     return handler;
 }
 
+TdlgMain::RestartHandler &restartHandler()
+{
+    static TdlgMain::RestartHandler handler = [] { return RestartProgram(); };
+    return handler;
+}
+
 } // namespace
 
 TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
@@ -297,6 +303,7 @@ void TdlgMain::closeEvent(QCloseEvent *event)
 }
 
 void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }
+void TdlgMain::setRestartHandler(RestartHandler handler) { restartHandler() = std::move(handler); }
 
 void TdlgMain::checkForUpdates(bool report)
 {
@@ -308,7 +315,7 @@ void TdlgMain::checkForUpdates(bool report)
     const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
     // A successful restart has already asked the application to quit; the
     // shutdown file work then runs as on any close.
-    runUpdateCheck(this, language, report, noNews, [] { return RestartProgram(); });
+    runUpdateCheck(this, language, report, noNews, [] { return restartHandler()(); });
 }
 
 void TdlgMain::showAbout()
@@ -334,7 +341,7 @@ void TdlgMain::switchLanguage(int code)
         return;
     LanguageDispatcher::instance()->setLanguageCode(*target);
     WriteTierLabels();
-    if (!RestartProgram())
+    if (!restartHandler()())
         m_mgDlg->warning(strEntry(1), m_siLang->string(QStringLiteral("RestartFailed")));
 }
 

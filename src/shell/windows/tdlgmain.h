@@ -47,6 +47,9 @@ public:
     void checkForUpdates(bool report);
     using UpdateHandler = std::function<void(TdlgMain *, bool report)>;
     static void setUpdateHandler(UpdateHandler handler);
+    // Starts the next instance and asks this one to end; tests replace it.
+    using RestartHandler = std::function<bool()>;
+    static void setRestartHandler(RestartHandler handler);
 
 signals:
     // Before the window goes: the program saves its settings and data files.
