@@ -2,7 +2,6 @@
 
 #include "shell/resources.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QWidget>
 

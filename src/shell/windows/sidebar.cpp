@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QPropertyAnimation>
-#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -5,9 +5,9 @@
 #include "shell/languagedispatcher.h"
 #include "shell/platform.h"
 #include "shell/stringlistholder.h"
+#include "shell/resources.h"
 #include "shell/windows/messagedialog.h"
 #include "shell/windows/pageregistry.h"
-#include "shell/resources.h"
 #include "shell/windows/pictures.h"
 #include "shell/windows/programcursor.h"
 #include "shell/windows/sidebar.h"
@@ -20,9 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -30,8 +28,8 @@
 
 namespace {
 
-// Every command of the window: name, icon resource, page it shows (if any)
-// and the message-list entry that titles that page.
+// The page commands: the page class each shows and the message-list entry
+// that titles it. Icons are pictures named "ICON_" + the action's name.
 struct PageCommand {
     const char *action;
     const char *pageClass;
@@ -294,12 +292,6 @@ void TdlgMain::showEvent(QShowEvent *event)
         m_shownOnce = true;
         action(QStringLiteral("ActionAbstract"))->trigger();
     }
-}
-
-void TdlgMain::closeEvent(QCloseEvent *event)
-{
-    emit closing();
-    QMainWindow::closeEvent(event);
 }
 
 void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }

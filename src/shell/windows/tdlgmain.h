@@ -51,13 +51,8 @@ public:
     using RestartHandler = std::function<bool()>;
     static void setRestartHandler(RestartHandler handler);
 
-signals:
-    // Before the window goes: the program saves its settings and data files.
-    void closing();
-
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createActions();
