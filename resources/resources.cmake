@@ -8,7 +8,6 @@ function(aleatorium_add_resources target)
         ${res_dir}/texts/* ${res_dir}/pictures/* ${res_dir}/sql/* ${res_dir}/cursors/*)
     list(FILTER res_files EXCLUDE REGEX "(^|/)\\.")
     # Generators of the texts stay out of the program.
-    list(FILTER res_files EXCLUDE REGEX "^texts/tools/")
     list(TRANSFORM res_files PREPEND ${res_dir}/)
     if(res_files)
         qt_add_resources(${target} aleatorium_data

@@ -5,14 +5,14 @@ Every number in them is computed here from factorials and binomial
 coefficients, never typed, so the prose and the step tables cannot drift
 from the mathematics. The prose itself is written per language below.
 
-Run from anywhere:  python3 resources/texts/tools/make_eurodreams_tiers.py
+Run from anywhere:  python3 resources/tools/make_eurodreams_tiers.py
 """
 
 import re
 from math import comb, factorial
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent
+OUT = Path(__file__).resolve().parent.parent / "texts"
 
 NBSP = "&nbsp;"
 NCP = comb(40, 6) * comb(5, 1)
