@@ -1,5 +1,5 @@
 // Times BigInteger against raw GMP on operands of 10^4 to 10^6 digits.
-#include "engine/biginteger.h"
+#include "core/math/biginteger.h"
 
 #include <QLocale>
 #include <QString>

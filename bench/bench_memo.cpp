@@ -1,9 +1,9 @@
 // Times the free calculator's widgets with a million digits: the pasted operand, the product shown
 // in the memo mmResult, and the memo alone, each until the window has painted it.
-#include "engine/widgets/calculatorpanel.h"
-#include "engine/widgets/gamepage.h"
-#include "shell/stringlistholder.h"
-#include "shell/windows/messagedialog.h"
+#include "app/pages/calculatorpanel.h"
+#include "app/pages/gamepage.h"
+#include "core/i18n/stringlistholder.h"
+#include "app/widgets/messagedialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // aleatorium-data: writes fresh data files and enciphers or deciphers them, for
 // administrators and tests.
-#include "shell/datafilecipher.h"
-#include "store/freshdatabase.h"
+#include "core/datafiles/datafilecipher.h"
+#include "core/store/freshdatabase.h"
 
-#include "reports/reportcommand.h"
+#include "tools/reportcommand.h"
 
 #include <QCoreApplication>
 #include <QDir>

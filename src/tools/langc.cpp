@@ -1,5 +1,5 @@
 // Build-time converter: a readable translation table (resources/lang/<Class>.txt) to the binary form windows load.
-#include "shell/translationtable.h"
+#include "core/i18n/translationtable.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,68 @@
+#include "app/widgets/linkbrowser.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+LinkBrowser::Opener &opener()
+{
+    static LinkBrowser::Opener fn = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return fn;
+}
+}
+
+LinkBrowser::LinkBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
+}
+
+void LinkBrowser::setOpener(Opener fn) { opener() = std::move(fn); }
+
+void LinkBrowser::setDocumentHtml(const QString &html)
+{
+    setHtml(html);
+    markBareAddresses();
+}
+
+bool LinkBrowser::followLink(const QUrl &url)
+{
+    // Compared as addresses, so an encoded and a decoded form are the same.
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const bool known = std::any_of(m_known.cbegin(), m_known.cend(), [&](const QString &k) {
+        return QUrl(k).toString(QUrl::FullyEncoded) == address;
+    });
+    if (!known)
+        return false;
+    // The desktop handler reports nothing back to the user either way.
+    opener()(url);
+    return true;
+}
+
+void LinkBrowser::markBareAddresses()
+{
+    static const QRegularExpression web(QStringLiteral(R"((https?://|www\.)[^\s<>"')\]]+[^\s<>"')\].,;:!?])"));
+    QTextDocument *doc = document();
+    QTextCursor found(doc);
+    while (true) {
+        found = doc->find(web, found);
+        if (found.isNull())
+            break;
+        QTextCharFormat format = found.charFormat();
+        if (format.isAnchor())
+            continue;
+        QString address = found.selectedText();
+        if (address.startsWith(QLatin1String("www.")))
+            address.prepend(QLatin1String("https://"));
+        format.setAnchor(true);
+        format.setAnchorHref(address);
+        format.setForeground(palette().link());
+        format.setFontUnderline(true);
+        found.mergeCharFormat(format);
+    }
+}

@@ -1,0 +1,183 @@
+#include "app/windows/sidebar.h"
+
+#include <QAction>
+#include <QPropertyAnimation>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+int g_rollDuration = 160;
+}
+
+SideBarItem::SideBarItem(QAction *action, QWidget *parent)
+    : QFrame(parent), m_action(action), m_button(new QToolButton(this))
+{
+    m_button->setObjectName(QStringLiteral("item_") + action->objectName());
+    m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_button->setAutoRaise(true);
+    m_button->setIconSize(QSize(20, 20));
+    // Long captions in some languages must not widen the bar past its width.
+    m_button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setText(action->text());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_button);
+    connect(m_button, &QToolButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, this, &SideBarItem::syncFromAction);
+    syncFromAction();
+}
+
+void SideBarItem::syncFromAction()
+{
+    if (!m_action)
+        return;
+    m_button->setIcon(m_action->icon());
+    m_button->setEnabled(m_action->isEnabled());
+    m_button->setToolTip(m_action->toolTip());
+}
+
+void SideBarItem::setCaption(const QString &caption)
+{
+    m_button->setText(caption);
+    m_button->setAccessibleName(caption);
+}
+
+QString SideBarItem::caption() const { return m_button->text(); }
+
+SideBarGroup::SideBarGroup(const QString &objectName, QWidget *parent)
+    : QFrame(parent), m_header(new QToolButton(this)), m_body(new QWidget(this)),
+      m_bodyLayout(new QVBoxLayout(m_body)), m_roll(new QPropertyAnimation(m_body, "maximumHeight", this))
+{
+    setObjectName(objectName);
+    setProperty("sideBarGroup", true);
+    m_header->setObjectName(objectName + QStringLiteral("_header"));
+    m_header->setProperty("sideBarHeader", true);
+    m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_header->setAutoRaise(true);
+    m_header->setCursor(Qt::PointingHandCursor);
+    m_body->setProperty("sideBarBody", true);
+    m_bodyLayout->setContentsMargins(4, 4, 4, 6);
+    m_bodyLayout->setSpacing(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_body);
+
+    connect(m_header, &QToolButton::clicked, this, &SideBarGroup::toggle);
+    connect(m_roll, &QPropertyAnimation::finished, this, &SideBarGroup::finishRoll);
+    updateArrow();
+}
+
+QString SideBarGroup::caption() const { return m_header->text(); }
+
+void SideBarGroup::setCaption(const QString &caption)
+{
+    m_header->setText(caption);
+    m_header->setAccessibleName(caption);
+}
+
+void SideBarGroup::setHeaderTextColor(const QColor &color)
+{
+    m_header->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+}
+
+SideBarItem *SideBarGroup::addItem(QAction *action)
+{
+    auto *item = new SideBarItem(action, m_body);
+    m_bodyLayout->addWidget(item);
+    m_items.append(item);
+    return item;
+}
+
+void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
+int SideBarGroup::animationDuration() { return g_rollDuration; }
+
+QString SideBarGroup::collectionText(const QString &collection, int index, const QString &property) const
+{
+    if (collection != QLatin1String("Items") || property != QLatin1String("Caption") || index < 0
+        || index >= m_items.size())
+        return {};
+    return m_items.at(index)->caption();
+}
+
+bool SideBarGroup::setCollectionText(const QString &collection, int index, const QString &property,
+                                     const QString &text)
+{
+    if (collection != QLatin1String("Items") || property != QLatin1String("Caption") || index < 0
+        || index >= m_items.size())
+        return false;
+    m_items.at(index)->setCaption(text);
+    return true;
+}
+
+void SideBarGroup::setCollapsed(bool collapsed)
+{
+    if (collapsed == m_collapsed && m_roll->state() != QAbstractAnimation::Running)
+        return;
+    if (m_roll->state() == QAbstractAnimation::Running && collapsed == m_target)
+        return;
+    m_target = collapsed;
+    m_roll->stop();
+    const int full = m_body->sizeHint().height();
+    const int from = m_body->isVisible() ? m_body->height() : 0;
+    m_body->setVisible(true);
+    m_roll->setDuration(g_rollDuration);
+    m_roll->setStartValue(from);
+    m_roll->setEndValue(collapsed ? 0 : full);
+    if (g_rollDuration <= 0) {
+        finishRoll();
+        return;
+    }
+    m_roll->start();
+}
+
+void SideBarGroup::finishRoll()
+{
+    m_roll->stop();
+    m_body->setMaximumHeight(m_target ? 0 : QWIDGETSIZE_MAX);
+    m_body->setVisible(!m_target);
+    if (m_collapsed == m_target)
+        return;
+    m_collapsed = m_target;
+    updateArrow();
+    emit collapsedChanged(m_collapsed);
+}
+
+void SideBarGroup::updateArrow()
+{
+    m_header->setArrowType(Qt::NoArrow);
+    m_header->setIcon(style()->standardIcon(m_collapsed ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp));
+    m_header->setLayoutDirection(Qt::RightToLeft);
+    m_header->setAccessibleDescription(m_collapsed ? QStringLiteral("collapsed") : QStringLiteral("expanded"));
+}
+
+SideBar::SideBar(QWidget *parent) : QFrame(parent), m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("sideBar"));
+    m_layout->setContentsMargins(6, 5, 0, 6);
+    m_layout->setSpacing(8);
+    m_layout->addStretch(1);
+}
+
+SideBarGroup *SideBar::addGroup(const QString &objectName, const QString &caption)
+{
+    auto *group = new SideBarGroup(objectName, this);
+    group->setCaption(caption);
+    m_layout->insertWidget(m_layout->count() - 1, group);
+    m_groups.append(group);
+    return group;
+}
+
+SideBarGroup *SideBar::group(const QString &objectName) const
+{
+    for (SideBarGroup *g : m_groups) {
+        if (g->objectName() == objectName)
+            return g;
+    }
+    return nullptr;
+}

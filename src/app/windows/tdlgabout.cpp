@@ -1,0 +1,135 @@
+#include "app/windows/tdlgabout.h"
+
+#include "core/base/buildinfo.h"
+#include "core/i18n/languagedispatcher.h"
+#include "core/i18n/resources.h"
+#include "core/i18n/stringlistholder.h"
+#include "app/widgets/linkbrowser.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/translator.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+LanguageCode activeLanguage()
+{
+    return LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode() : LanguageCode::Portuguese;
+}
+
+QLabel *pictureLabel(const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+}
+
+TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TdlgAbout"));
+    setWindowTitle(QStringLiteral("Acerca de ..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(545, 531);
+    // A style sheet, not a palette: the main window's style sheet would win over a palette.
+    setStyleSheet(QStringLiteral("TdlgAbout, #Panel { background: rgb(240,240,240); }"
+                                 "QTextBrowser { background: rgb(240,240,240); border: none; }"
+                                 "#JvreNote { border: 1px solid rgb(180,180,180); }"));
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(8, 7, 529, 358);
+
+    m_programIcon = pictureLabel(QStringLiteral("ProgramIcon"), panel, QRect(6, 6, 128, 128));
+    m_imgCombinations = pictureLabel(QStringLiteral("imgCombinations"), panel, QRect(150, 40, 354, 64));
+    m_imgSeparator = pictureLabel(QStringLiteral("imgSeparator"), this, QRect((545 - 346) / 2, 368, 346, 36));
+
+    m_version = new QLabel(panel);
+    m_version->setObjectName(QStringLiteral("Version"));
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_version->setGeometry(300, 6, 222, 16);
+    QFont small = m_version->font();
+    small.setPointSize(7);
+    m_version->setFont(small);
+
+    m_webSite = new QLabel(panel);
+    m_webSite->setObjectName(QStringLiteral("LMDslWebSite"));
+    m_webSite->setGeometry(150, 112, 372, 20);
+    m_webSite->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(webSite()));
+    m_webSite->setCursor(Qt::PointingHandCursor);
+    m_webSite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+
+    m_info = new LinkBrowser(panel);
+    m_info->setObjectName(QStringLiteral("JvreInfo"));
+    m_info->setGeometry(2, 166, 525, 190);
+    m_info->setKnownAddresses(knownAddresses());
+    m_info->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    m_note = new LinkBrowser(this);
+    m_note->setObjectName(QStringLiteral("JvreNote"));
+    m_note->setGeometry(8, 418, 529, 105);
+    m_note->setFrameShape(QFrame::StyledPanel);
+    m_note->setKnownAddresses(knownAddresses());
+    // The web-site label opens only its own address, through the same rule.
+    connect(m_webSite, &QLabel::linkActivated, m_info, [this](const QString &link) { m_info->followLink(QUrl(link)); });
+
+    for (QWidget *w : {static_cast<QWidget *>(panel), static_cast<QWidget *>(m_programIcon),
+                       static_cast<QWidget *>(m_imgCombinations), static_cast<QWidget *>(m_imgSeparator)})
+        w->installEventFilter(this);
+
+    m_strList = new StringListHolder(this, {QStringLiteral("Versão")});
+    m_strList->setObjectName(QStringLiteral("StrList"));
+    m_siLang = new Translator(this, QStringLiteral("TdlgAbout"));
+    loadContent();
+}
+
+const QStringList &TdlgAbout::knownAddresses()
+{
+    static const QStringList addresses{
+        makerWebSite(),
+        QStringLiteral("https://www.jogossantacasa.pt"),
+        QStringLiteral("https://www.eurodreams.com"),
+    };
+    return addresses;
+}
+
+QString TdlgAbout::webSite() { return makerWebSite(); }
+
+void TdlgAbout::loadContent()
+{
+    const LanguageCode code = activeLanguage();
+    m_info->setDocumentHtml(resources::document(resources::DocumentFamily::Texts, code));
+    m_note->setDocumentHtml(resources::document(resources::DocumentFamily::Warning, code));
+    m_programIcon->setPixmap(picture(QStringLiteral("BMP_OMEGA"), QSize(128, 128)));
+    m_imgCombinations->setPixmap(picture(QStringLiteral("BMP_COMBINATIONS"), QSize(354, 64)));
+    m_imgSeparator->setPixmap(picture(QStringLiteral("BMP_DIVIDER"), QSize(346, 36)));
+    m_version->setText(m_strList->item(0) + QLatin1Char(' ') + programVersion());
+}
+
+void TdlgAbout::showEvent(QShowEvent *event)
+{
+    loadContent();
+    QDialog::showEvent(event);
+}
+
+void TdlgAbout::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        accept();
+    QDialog::mousePressEvent(event);
+}
+
+bool TdlgAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,383 @@
+#include "app/windows/tdlgmain.h"
+
+#include "core/base/buildinfo.h"
+#include "app/widgets/actionupdater.h"
+#include "core/i18n/languagedispatcher.h"
+#include "core/platform/platform.h"
+#include "core/i18n/stringlistholder.h"
+#include "core/i18n/resources.h"
+#include "app/widgets/messagedialog.h"
+#include "app/widgets/pageregistry.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/programcursor.h"
+#include "app/windows/sidebar.h"
+#include "app/windows/tdlgabout.h"
+#include "app/windows/tdlgabstract.h"
+#include "app/widgets/translator.h"
+#include "app/windows/updatewizard.h"
+#include "app/widgets/windowposition.h"
+#include "core/store/tdlgdm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// The page commands: the page class each shows and the message-list entry
+// that titles it. Icons are pictures named "ICON_" + the action's name.
+struct PageCommand {
+    const char *action;
+    const char *pageClass;
+    int titleEntry;
+};
+
+constexpr PageCommand kPageCommands[] = {
+    {"ActionAbstract", "TdlgAbstract", 52},
+    {"ActionBola", "TdlgTotobola", 53},
+    {"ActionLoto", "TdlgTotoloto", 54},
+    {"ActionM1lhao", "TdlgM1lhao", 55},
+    {"ActionMillions", "TdlgEuromillions", 56},
+    {"ActionDreams", "TdlgEurodreams", 57},
+};
+
+struct LanguageCommand {
+    const char *action;
+    int code;
+};
+
+constexpr LanguageCommand kLanguageCommands[] = {
+    {"ActPortuguese", 1}, {"ActGerman", 2}, {"ActEnglish", 3},
+    {"ActSpanish", 4},    {"ActFrench", 5}, {"ActItalian", 6},
+};
+
+// Each question is always in the language it offers.
+constexpr const char *kLanguageQuestions[] = {
+    "Quer mudar o idioma para Português?\r\rO programa será reiniciado.",
+    "Möchten Sie die Sprache auf Deutsch ändern?\r\rDas Programm wird neu gestartet.",
+    "Do you want to change the language to English?\r\rThe program will restart.",
+    "¿Quieres cambiar el idioma al español?\r\rEl programa se reiniciará.",
+    "Voulez-vous changer la langue en français?\r\rLe programme redémarrera.",
+    "Vuoi cambiare la lingua in italiano?\r\rIl programma verrà riavviato.",
+};
+
+struct GroupSpec {
+    const char *name;
+    const char *header; // header text colour
+    std::initializer_list<const char *> items;
+    bool collapsed;
+};
+
+const GroupSpec kGroups[] = {
+    {"XPBInfo", "#ffffff", {"ActionAbstract", "ActionAbout", "ActUpdates"}, false},
+    {"XPBTotobola", "#1f7a1f", {"ActionBola"}, false},
+    {"XPBTotoloto", "#c0392b", {"ActionLoto"}, false},
+    {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
+    {"XPBMilhao", "#d4a017", {"ActionM1lhao"}, false},
+    {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
+    {"XPBLanguage", "#ffffff",
+     {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
+    {"XPBClose", "#ffffff", {"ActionClose"}, false},
+};
+
+constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
+                                       "XPBEurodreams"};
+
+TdlgMain::UpdateHandler &updateHandler()
+{
+    static TdlgMain::UpdateHandler handler;
+    return handler;
+}
+
+TdlgMain::RestartHandler &restartHandler()
+{
+    static TdlgMain::RestartHandler handler = [] { return RestartProgram(); };
+    return handler;
+}
+
+} // namespace
+
+TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TdlgMain"));
+    setWindowTitle(QStringLiteral("Aleatorium"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_strList = new StringListHolder(this);
+    m_strList->setObjectName(QStringLiteral("StrList"));
+    m_mgDlg = new MessageDialog(this);
+    m_mgDlg->setObjectName(QStringLiteral("mgDlg"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("mainArea"));
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 5, 6, 0);
+    row->setSpacing(6);
+
+    createActions();
+    createSideBar();
+    auto *scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("sideBarScroll"));
+    scroll->setWidget(m_sideBar);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(166);
+    row->addWidget(scroll);
+
+    m_display = new QWidget(central);
+    m_display->setObjectName(QStringLiteral("formDisplay"));
+    m_display->setAutoFillBackground(true);
+    m_display->setMinimumSize(600, 480);
+    auto *displayLayout = new QVBoxLayout(m_display);
+    displayLayout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_display, 1);
+    setCentralWidget(central);
+
+    applyLook();
+    resize(964, 701);
+
+    m_siLang = new Translator(this, QStringLiteral("TdlgMain"));
+    connect(m_siLang, &Translator::translated, this, &TdlgMain::updateCaption);
+    connectCollapseRules();
+    PageRegistry::instance().add(QStringLiteral("TdlgAbstract"), [](QWidget *parent) { return new TdlgAbstract(parent); });
+
+    // Step and tool buttons of every later window use this cursor.
+    try {
+        setProgramCursor(resourceCursor(QStringLiteral("NEWCURSOR")));
+    } catch (const resources::MissingResource &) {
+        // The pointing hand stands in.
+    }
+
+    LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
+    checkForUpdates(false);
+    ActionUpdater::instance().refreshNow();
+}
+
+TdlgMain::~TdlgMain() = default;
+
+QAction *TdlgMain::action(const QString &name) const
+{
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
+
+void TdlgMain::createActions()
+{
+    auto add = [this](const QString &name, std::function<void()> run, ActionUpdater::Rule rule) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setIcon(programIcon(QStringLiteral("ICON_") + name));
+        connect(action, &QAction::triggered, this, std::move(run));
+        ActionUpdater::instance().add(action, std::move(rule));
+        addAction(action);
+        m_actions[name] = action;
+        return action;
+    };
+
+    for (const PageCommand &command : kPageCommands) {
+        const QString pageClass = QString::fromLatin1(command.pageClass);
+        const int title = command.titleEntry;
+        add(QString::fromLatin1(command.action), [this, pageClass, title] { ShowPage(pageClass, title); },
+            [this, pageClass] { return m_tmp != pageClass && PageRegistry::instance().contains(pageClass); });
+    }
+    add(QStringLiteral("ActionAbout"), [this] { showAbout(); }, [this] { return m_about.isNull(); });
+    add(QStringLiteral("ActUpdates"), [this] { checkForUpdates(true); }, [] { return true; });
+    QAction *exit = add(QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+
+    for (const LanguageCommand &command : kLanguageCommands) {
+        const int code = command.code;
+        add(QString::fromLatin1(command.action), [this, code] { switchLanguage(code); },
+            [code] { return languageNumber(LanguageDispatcher::instance()->languageCode()) != code; });
+    }
+}
+
+void TdlgMain::createSideBar()
+{
+    m_sideBar = new SideBar;
+    for (const GroupSpec &setup : kGroups) {
+        SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(setup.name), QString());
+        group->setHeaderTextColor(QColor(QString::fromLatin1(setup.header)));
+        group->setProperty("game", std::find_if(std::begin(kGameGroups), std::end(kGameGroups), [&](const char *g) {
+                                       return qstrcmp(g, setup.name) == 0;
+                                   }) != std::end(kGameGroups));
+        for (const char *item : setup.items)
+            group->addItem(action(QString::fromLatin1(item)));
+        if (setup.collapsed) {
+            const int duration = SideBarGroup::animationDuration();
+            SideBarGroup::setAnimationDuration(0);
+            group->setCollapsed(true);
+            SideBarGroup::setAnimationDuration(duration);
+        }
+    }
+}
+
+void TdlgMain::connectCollapseRules()
+{
+    SideBarGroup *language = m_sideBar->group(QStringLiteral("XPBLanguage"));
+    QList<SideBarGroup *> games;
+    for (const char *name : kGameGroups)
+        games.append(m_sideBar->group(QString::fromLatin1(name)));
+    // The language group and the game groups are never open together:
+    // opening the language group closes every game group, opening a game
+    // group closes the language group. Only openings start a reaction, so
+    // the closings they cause end the chain.
+    connect(language, &SideBarGroup::collapsedChanged, this, [games](bool collapsed) {
+        if (collapsed)
+            return;
+        for (SideBarGroup *g : games)
+            g->setCollapsed(true);
+    });
+    for (SideBarGroup *g : games) {
+        connect(g, &SideBarGroup::collapsedChanged, language, [language](bool collapsed) {
+            if (!collapsed)
+                language->setCollapsed(true);
+        });
+    }
+}
+
+bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
+{
+    QWidget *page = nullptr;
+    try {
+        page = PageRegistry::instance().create(pageClass, m_display);
+    } catch (const std::exception &e) {
+        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
+        return false;
+    }
+    m_tmp = pageClass;
+    m_titleEntry = titleEntry;
+    page->setWindowFlags(Qt::Widget);
+    page->setFocusPolicy(Qt::NoFocus);
+    // Earlier pages are destroyed, not kept hidden: what survives a page is
+    // the results store, and hidden pages would only pile up.
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_page = page;
+    m_display->layout()->addWidget(page);
+    page->show();
+    page->setFocus();
+    updateCaption();
+    ActionUpdater::instance().requestRefresh();
+    return true;
+}
+
+QString TdlgMain::captionFor(int titleEntry) const
+{
+    return strEntry(47) + QStringLiteral(" ( ") + strEntry(0) + QLatin1Char(' ') + programVersion()
+        + QStringLiteral(" ) ") + QStringLiteral(" - ") + strEntry(titleEntry);
+}
+
+void TdlgMain::updateCaption()
+{
+    if (m_titleEntry >= 0)
+        setWindowTitle(captionFor(m_titleEntry));
+}
+
+void TdlgMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        action(QStringLiteral("ActionAbstract"))->trigger();
+    }
+}
+
+void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }
+void TdlgMain::setRestartHandler(RestartHandler handler) { restartHandler() = std::move(handler); }
+
+void TdlgMain::checkForUpdates(bool report)
+{
+    if (updateHandler()) {
+        updateHandler()(this, report);
+        return;
+    }
+    const auto noNews = [this] { m_mgDlg->information(strEntry(1), strEntry(50) + QStringLiteral("\r\r") + strEntry(51)); };
+    const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
+    // A successful restart has already asked the application to quit; the
+    // shutdown file work then runs as on any close.
+    runUpdateCheck(this, language, report, noNews, [] { return restartHandler()(); });
+}
+
+void TdlgMain::showAbout()
+{
+    try {
+        TdlgAbout about(this);
+        m_about = &about;
+        about.exec();
+    } catch (const std::exception &e) {
+        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
+    }
+    ActionUpdater::instance().requestRefresh();
+}
+
+void TdlgMain::switchLanguage(int code)
+{
+    action(QStringLiteral("ActionAbstract"))->trigger();
+    const auto target = languageFromNumber(code);
+    if (!target)
+        return;
+    const QString question = QString::fromUtf8(kLanguageQuestions[code - 1]);
+    if (m_mgDlg->confirmation(strEntry(1), question) != MessageDialog::Button::Yes)
+        return;
+    LanguageDispatcher::instance()->setLanguageCode(*target);
+    WriteTierLabels();
+    if (!restartHandler()())
+        m_mgDlg->warning(strEntry(1), m_siLang->string(QStringLiteral("RestartFailed")));
+}
+
+bool TdlgMain::WriteTierLabels()
+{
+    TdlgDM *dm = TdlgDM::instance();
+    if (!dm)
+        return false;
+    // Label entries: the tier's ordinal from entry 3, the hits from the
+    // table's first hits entry.
+    auto labels = [this](TdlgDM::Table table, int id) {
+        int hits = 0;
+        switch (table) {
+        case TdlgDM::Table::Bola: hits = 34; break;
+        case TdlgDM::Table::Euro: hits = 15; break;
+        case TdlgDM::Table::Loto: hits = 28; break;
+        case TdlgDM::Table::Dreams: hits = 38; break;
+        }
+        return std::make_pair(strEntry(2 + id), strEntry(hits + id));
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = dm->relabelAll(labels);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        m_mgDlg->information(strEntry(1), strEntry(45));
+    return ok;
+}
+
+void TdlgMain::applyLook()
+{
+    // The side bar's blue and the display area's light grey.
+    setStyleSheet(QStringLiteral(
+        "#mainArea, #sideBarScroll, #sideBar { background: rgb(126,168,228); }"
+        "#formDisplay { background: rgb(240,240,240); }"
+        "SideBarGroup { background: rgba(255,255,255,40); border-radius: 5px; }"
+        "QToolButton[sideBarHeader=\"true\"] { font-weight: bold; padding: 4px 6px;"
+        "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(33,73,156), stop:1 rgb(86,128,205));"
+        "  border-top-left-radius: 5px; border-top-right-radius: 5px; text-align: left; }"
+        "QWidget[sideBarBody=\"true\"] { background: rgb(214,226,247);"
+        "  border-bottom-left-radius: 5px; border-bottom-right-radius: 5px; }"
+        "QWidget[sideBarBody=\"true\"] QToolButton { text-align: left; padding: 2px; color: rgb(33,60,120); }"
+        "QWidget[sideBarBody=\"true\"] QToolButton:hover { text-decoration: underline; color: rgb(20,90,200); }"
+        "QWidget[sideBarBody=\"true\"] QToolButton:disabled { color: rgb(120,130,150); }"
+        "SideBarGroup[game=\"true\"] QToolButton[sideBarHeader=\"true\"] {"
+        "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(255,255,255), stop:1 rgb(198,214,242)); }"
+        "#formDisplay QTextBrowser { background: rgb(240,240,240); border: none; }"));
+}

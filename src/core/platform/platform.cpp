@@ -1,0 +1,18 @@
+#include "core/platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString platform::restartCommandLine()
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
+        + QLatin1String("\" /pid:") + QString::number(currentProcessId());
+}
+
+bool RestartProgram()
+{
+    if (!platform::startInstance(QCoreApplication::applicationFilePath(), platform::currentProcessId()))
+        return false;
+    QCoreApplication::quit();
+    return true;
+}

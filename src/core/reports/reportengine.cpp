@@ -1,0 +1,211 @@
+#include "core/reports/reportengine.h"
+
+#include "core/reports/preparedreport.h"
+#include "core/reports/reportfonts.h"
+#include "core/reports/reportlayout.h"
+
+#include <QAbstractItemModel>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+constexpr int kPictureSidePx = 256;
+
+QImage fallbackIcon()
+{
+    QImage image(kPictureSidePx, kPictureSidePx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x1f, 0x3a, 0x68));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(image.rect().adjusted(8, 8, -8, -8));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kPictureSidePx * 6 / 10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString(QChar(0x03A9)));
+    return image;
+}
+
+QByteArray pictureBytes(const QString &path)
+{
+    QImage image;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        QSize size = reader.size();
+        if (size.isValid()) {
+            reader.setScaledSize(size.scaled(kPictureSidePx, kPictureSidePx, Qt::KeepAspectRatio));
+            image = reader.read();
+        }
+    }
+    if (image.isNull())
+        image = fallbackIcon();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class PagePlacer
+{
+public:
+    PagePlacer(const ReportLayout &layout, QAbstractItemModel *model,
+               const QDateTime &printedAt, const QLocale &locale)
+        : m_layout(layout), m_model(model), m_printedAt(printedAt), m_locale(locale)
+    {
+    }
+
+    void placeBand(const ReportBand &band, qreal top, int row, ReportPage *page)
+    {
+        const qreal left = m_layout.margins.left();
+        for (const ReportElement &element : band.elements)
+            page->append(placeElement(element, left, top, row));
+    }
+
+private:
+    QString contentOf(const ReportElement &element, int row) const
+    {
+        switch (element.kind) {
+        case ReportElementKind::Label:
+            return element.text;
+        case ReportElementKind::FieldText:
+            if (!m_model || row < 0 || element.column < 0)
+                return {};
+            return printableFieldText(m_model->index(row, element.column).data(Qt::DisplayRole).toString());
+        case ReportElementKind::SystemDate:
+            return m_locale.toString(m_printedAt.date(), QLocale::ShortFormat);
+        case ReportElementKind::SystemTime:
+            return m_locale.toString(m_printedAt.time(), QLocale::ShortFormat);
+        case ReportElementKind::Picture:
+            break;
+        }
+        return {};
+    }
+
+    ReportPageItem placeElement(const ReportElement &element, qreal bandLeft, qreal bandTop, int row)
+    {
+        ReportPageItem item;
+        item.name = element.name;
+        if (element.kind == ReportElementKind::Picture) {
+            item.kind = ReportPageItem::Kind::Image;
+            item.rect = element.rect.translated(bandLeft, bandTop);
+            auto cached = m_pictures.constFind(element.picture);
+            if (cached == m_pictures.constEnd())
+                cached = m_pictures.insert(element.picture, pictureBytes(element.picture));
+            item.imagePng = *cached;
+            return item;
+        }
+
+        item.text = contentOf(element, row);
+        item.fontFamily = element.font.family;
+        item.pointSize = element.font.pointSize;
+        item.bold = element.font.bold;
+        item.italic = element.font.italic;
+        item.underline = element.font.underline;
+        item.whiteBackground = element.whiteBackground;
+        item.color = element.color.rgba();
+        item.alignment = (element.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+
+        const QFontMetricsF metrics(reportPageFont(item.fontFamily, item.pointSize, item.bold, item.italic));
+        const qreal height = element.rect.height() > 0 ? element.rect.height()
+                                                       : metrics.height() / kReportUnitsPerMm;
+        qreal width = element.rect.width();
+        if (element.autoSize && !item.text.isEmpty())
+            width = metrics.horizontalAdvance(item.text) / kReportUnitsPerMm;
+
+        // Right-aligned texts keep the right edge of their box and grow to the left.
+        qreal left = element.rect.left();
+        if (element.alignment & Qt::AlignRight)
+            left = element.rect.right() - width;
+        else if (element.alignment & Qt::AlignHCenter)
+            left = element.rect.center().x() - width / 2;
+        item.rect = QRectF(bandLeft + left, bandTop + element.rect.top(), width, height);
+        return item;
+    }
+
+    const ReportLayout &m_layout;
+    QAbstractItemModel *m_model;
+    QDateTime m_printedAt;
+    QLocale m_locale;
+    QHash<QString, QByteArray> m_pictures;
+};
+
+} // namespace
+
+QString printableFieldText(const QString &value)
+{
+    QString text = value;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+void prepareReport(const ReportLayout &layout, QAbstractItemModel *model, PreparedReport *target,
+                   const QDateTime &printedAt, const QLocale &locale)
+{
+    ensureReportFonts();
+    const QPageLayout pageLayout = layout.pageLayout();
+    const QSizeF paper = pageLayout.fullRect(QPageLayout::Millimeter).size();
+    const qreal contentTop = layout.margins.top();
+    const qreal contentBottom = paper.height() - layout.margins.bottom();
+
+    const ReportBand *header = layout.band(ReportBandKind::PageHeader);
+    const ReportBand *detail = layout.band(ReportBandKind::Detail);
+    const ReportBand *footer = layout.band(ReportBandKind::PageFooter);
+    const qreal footerHeight = footer ? footer->height : 0;
+
+    if (model) {
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+    }
+    const int rowCount = (model && detail) ? model->rowCount() : 0;
+
+    target->begin(pageLayout, layout.title);
+    PagePlacer placer(layout, model, printedAt, locale);
+
+    ReportPage page;
+    qreal y = contentTop;
+    int detailsOnPage = 0;
+    auto startPage = [&] {
+        page.clear();
+        y = contentTop;
+        detailsOnPage = 0;
+        if (header) {
+            placer.placeBand(*header, y, -1, &page);
+            y += header->height;
+        }
+    };
+    auto finishPage = [&] {
+        if (footer)
+            placer.placeBand(*footer, contentBottom - footerHeight, -1, &page);
+        target->appendPage(page);
+    };
+
+    if (rowCount > 0 || layout.printIfEmpty)
+        startPage();
+    for (int row = 0; row < rowCount; ++row) {
+        // A band taller than the page still goes on a page of its own.
+        if (detailsOnPage > 0 && y + detail->height > contentBottom - footerHeight) {
+            finishPage();
+            startPage();
+        }
+        placer.placeBand(*detail, y, row, &page);
+        y += detail->height;
+        ++detailsOnPage;
+        target->setProgress(int((row + 1) * 100LL / rowCount) - 1);
+    }
+    if (rowCount > 0 || layout.printIfEmpty)
+        finishPage();
+    target->finish();
+}

@@ -1,0 +1,75 @@
+#include "core/reports/reportfonts.h"
+
+#include "core/reports/preparedreport.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+
+// Wine ships a Tahoma drawn to the same metrics; Debian installs it outside
+// the fontconfig path, so it is added as an application font.
+const char *const kWineTahomaFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+QStringList replacementsFor(const QString &family)
+{
+    if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    return {};
+}
+
+} // namespace
+
+void ensureReportFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        for (const char *path : kWineTahomaFiles) {
+            if (QFile::exists(QLatin1String(path)))
+                QFontDatabase::addApplicationFont(QLatin1String(path));
+        }
+    }
+    for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        if (!QFontDatabase::hasFamily(family))
+            QFont::insertSubstitutions(family, replacementsFor(family));
+    }
+}
+
+QFont reportPageFont(const QString &family, qreal pointSize, bool bold, bool italic, bool underline)
+{
+    ensureReportFonts();
+    QFont font(family);
+    // One point is ten page units.
+    font.setPixelSize(qMax(1, qRound(pointSize * kReportUnitsPerInch / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString cssFontFamilies(const QString &family)
+{
+    QStringList names{family};
+    names += replacementsFor(family);
+    QStringList quoted;
+    for (const QString &name : std::as_const(names)) {
+        QString clean = name;
+        clean.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char(';'))
+             .remove(QLatin1Char('<')).remove(QLatin1Char('>')).remove(QLatin1Char('&'));
+        quoted << QLatin1Char('\'') + clean + QLatin1Char('\'');
+    }
+    quoted << QStringLiteral("sans-serif");
+    return quoted.join(QLatin1String(", "));
+}

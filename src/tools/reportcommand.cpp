@@ -1,0 +1,243 @@
+#include "tools/reportcommand.h"
+
+#include "core/reports/preparedreport.h"
+#include "core/reports/printlayouts.h"
+#include "core/reports/reportwriters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#if __has_include("shell/datafilecipher.h")
+#include "core/datafiles/datafilecipher.h"
+#define ALEATORIUM_HAS_DATAFILE_CIPHER 1
+#endif
+
+namespace {
+
+const char kUsage[] =
+    "usage: aleatorium-data report GAME FORMAT OUT [--database FILE] [--lang N]\n"
+    "  GAME    bola, euro, loto or dreams\n"
+    "  FORMAT  pdf, xls, html, txt or qrp\n"
+    "  OUT     the file to write\n"
+    "  --database FILE  results database (default: probable.dll in the current folder)\n"
+    "  --lang N         language of the captions: 1 Portuguese, 2 German, 3 English,\n"
+    "                   4 Spanish, 5 French, 6 Italian (default 1)\n";
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "aleatorium-data report: %s\n", qPrintable(message));
+}
+
+int usageError(const QString &message)
+{
+    printError(message);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+struct Options
+{
+    ReportGame game = ReportGame::Loto;
+    QString format;
+    QString output;
+    QString database;
+    int language = 1;
+};
+
+bool isPlainSqlite(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// The data file beside the program is enciphered; it is deciphered into workDir.
+bool decipheredDatabaseCopy(const QString &source, const QTemporaryDir &workDir, QString *plainPath,
+                            QString *errorMessage)
+{
+#ifdef ALEATORIUM_HAS_DATAFILE_CIPHER
+    *plainPath = workDir.filePath(QStringLiteral("probable.db"));
+    if (!DataFileCipher(source, *plainPath, builtInPassPhrase(), false, errorMessage))
+        return false;
+    if (isPlainSqlite(*plainPath))
+        return true;
+    *errorMessage = QStringLiteral("%1 is neither a SQLite database nor an enciphered one.")
+                        .arg(QDir::toNativeSeparators(source));
+#else
+    Q_UNUSED(workDir);
+    Q_UNUSED(plainPath);
+    *errorMessage = QStringLiteral("%1 is not a plain SQLite database and this build cannot decipher it.")
+                        .arg(QDir::toNativeSeparators(source));
+#endif
+    return false;
+}
+
+// A path to a readable SQLite file: the given one, or a deciphered copy in workDir.
+std::optional<QString> plainDatabase(const QString &path, const QTemporaryDir &workDir, QString *errorMessage)
+{
+    if (!QFileInfo(path).isFile()) {
+        *errorMessage = QStringLiteral("The database %1 does not exist.").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    if (isPlainSqlite(path))
+        return path;
+    if (!workDir.isValid()) {
+        *errorMessage = QStringLiteral("Cannot create a temporary folder: %1").arg(workDir.errorString());
+        return std::nullopt;
+    }
+    QString plainPath;
+    if (!decipheredDatabaseCopy(path, workDir, &plainPath, errorMessage))
+        return std::nullopt;
+    return plainPath;
+}
+
+bool writeReport(const PreparedReport &report, const QString &format, const QString &fileName,
+                 QString *errorMessage)
+{
+    if (format == QLatin1String("pdf"))
+        return writeReportPdf(report, fileName, errorMessage);
+    if (format == QLatin1String("xls"))
+        return writeReportXls(report, fileName, errorMessage);
+    if (format == QLatin1String("html"))
+        return writeReportHtml(report, fileName, errorMessage);
+    if (format == QLatin1String("txt"))
+        return writeReportText(report, fileName, errorMessage);
+    return report.save(fileName, errorMessage);
+}
+
+bool prepareFromDatabase(const Options &options, const QString &databasePath, PreparedReport *report,
+                         QString *errorMessage)
+{
+    const QString connection = QStringLiteral("report-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            *errorMessage = QStringLiteral("Cannot open the database %1: %2")
+                                .arg(QDir::toNativeSeparators(databasePath), db.lastError().text());
+        } else {
+            const std::unique_ptr<PrintLayout> layout = createPrintLayout(options.game, options.language);
+            // The table name comes from the fixed list of games, never from the user.
+            QSqlQuery query(db);
+            query.setForwardOnly(false);
+            if (!query.exec(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
+                                .arg(layout->tableName()))) {
+                *errorMessage = QStringLiteral("Cannot read the table %1: %2")
+                                    .arg(layout->tableName(), query.lastError().text());
+            } else {
+                QSqlQueryModel model;
+                model.setQuery(std::move(query));
+                layout->prepare(&model, report);
+                ok = true;
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
+{
+    if (!args.isEmpty() && args.first() == QLatin1String("report"))
+        args.removeFirst();
+    Options options;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--database") || arg == QLatin1String("--lang")) {
+            if (i + 1 >= args.size()) {
+                *errorMessage = QStringLiteral("%1 needs a value.").arg(arg);
+                return std::nullopt;
+            }
+            const QString value = args.at(++i);
+            if (arg == QLatin1String("--database")) {
+                options.database = value;
+            } else {
+                bool isNumber = false;
+                options.language = value.toInt(&isNumber);
+                if (!isNumber || options.language < 1 || options.language > 6) {
+                    *errorMessage = QStringLiteral("--lang takes a number from 1 to 6, not %1.").arg(value);
+                    return std::nullopt;
+                }
+            }
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            *errorMessage = QStringLiteral("Unknown option %1.").arg(arg);
+            return std::nullopt;
+        } else {
+            positional << arg;
+        }
+    }
+    if (positional.size() != 3) {
+        *errorMessage = QStringLiteral("Expected GAME, FORMAT and OUT.");
+        return std::nullopt;
+    }
+    const std::optional<ReportGame> game = reportGameFromName(positional.at(0));
+    if (!game) {
+        *errorMessage = QStringLiteral("Unknown game %1.").arg(positional.at(0));
+        return std::nullopt;
+    }
+    options.game = *game;
+    options.format = positional.at(1).toLower();
+    static const QStringList formats{QStringLiteral("pdf"), QStringLiteral("xls"), QStringLiteral("html"),
+                                     QStringLiteral("txt"), QStringLiteral("qrp")};
+    if (!formats.contains(options.format)) {
+        *errorMessage = QStringLiteral("Unknown format %1.").arg(positional.at(1));
+        return std::nullopt;
+    }
+    options.output = positional.at(2);
+    if (options.database.isEmpty())
+        options.database = QDir::current().filePath(QStringLiteral("probable.dll"));
+    return options;
+}
+
+} // namespace
+
+int runReportCommand(const QStringList &args)
+{
+    QString error;
+    const std::optional<Options> options = parseArguments(args, &error);
+    if (!options)
+        return usageError(error);
+
+    // Fonts, pictures and the PDF writer need a GUI application, not a display.
+    std::unique_ptr<QGuiApplication> ownApp;
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "aleatorium-data";
+        static char *argv[] = {name, nullptr};
+        ownApp = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        printError(QStringLiteral("the report command needs a QGuiApplication."));
+        return 1;
+    }
+
+    const QTemporaryDir workDir;
+    const std::optional<QString> databasePath = plainDatabase(options->database, workDir, &error);
+    if (!databasePath) {
+        printError(error);
+        return 1;
+    }
+    PreparedReport report;
+    if (!prepareFromDatabase(*options, *databasePath, &report, &error)
+        || !writeReport(report, options->format, options->output, &error)) {
+        printError(error);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include <QtTest>
+
+#include "core/math/biginteger.h"
+#include "app/pages/calculatorpanel.h"
+#include "app/pages/gamepage.h"
+#include "app/widgets/actionupdater.h"
+#include "core/i18n/stringlistholder.h"
+#include "app/widgets/messagedialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// 100! worked out here, grouped with U+0020.
+QString hundredFactorial()
+{
+    BigInteger value(1);
+    for (int i = 2; i <= 100; ++i)
+        value.multiply(BigInteger(i));
+    const QString digits = value.toString();
+    QString text;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += u' ';
+        text += digits[i];
+    }
+    return text;
+}
+
+struct Page
+{
+    QWidget window;
+    StringListHolder *strList = nullptr;
+    MessageDialog *mgDlg = nullptr;
+    CalculatorPanel *panel = nullptr;
+    QList<MessageDialog::Request> asked;
+
+    Page()
+    {
+        QStringList messages;
+        for (const char *m : kGamePageMessages)
+            messages << QString::fromUtf8(m);
+        strList = new StringListHolder(&window, messages);
+        mgDlg = new MessageDialog(&window);
+        panel = new CalculatorPanel({}, strList, mgDlg, &window);
+        panel->resize(776, 180);
+        window.show();
+        MessageDialog::setHook([this](const MessageDialog::Request &r) {
+            asked << r;
+            return MessageDialog::Button::Ok;
+        });
+    }
+    ~Page() { MessageDialog::setHook({}); }
+
+    QAction *action(const QString &name) const
+    {
+        ActionUpdater::instance().refreshNow();
+        return panel->findChild<QAction *>(name);
+    }
+};
+
+} // namespace
+
+class TestCalculatorPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void operationsAndWarnings_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("number"); // typed into edtNumber before "Calcular !"; empty: no factorial
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("warning"); // the text shown first, if any
+        QTest::addColumn<QString>("numberAfter");
+
+        const QLocale comma(QLocale::German, QLocale::Germany);
+        const QLocale point(QLocale::English, QLocale::UnitedStates);
+        const QString f = QStringLiteral("FactorialAction");
+        QTest::newRow("0!") << comma << "0" << "" << "" << f << "1" << "" << "" << "0";
+        QTest::newRow("1!") << comma << "1" << "" << "" << f << "1" << "" << "" << "1";
+        QTest::newRow("100!") << comma << "100" << "" << "" << f << hundredFactorial() << "" << "" << "100";
+        QTest::newRow("101 becomes 100") << comma << "101" << "" << "" << f << hundredFactorial() << ""
+                                         << "O valor máximo para este programa é 100." << "100";
+        QTest::newRow("empty becomes 0") << comma << "" << "" << "" << f << "1" << ""
+                                         << "O número não é válido." << "0";
+        QTest::newRow("A * B grouped") << comma << "0" << "123456789" << "1000" << "MultAction"
+                                       << "123.456.789.000" << "*" << "" << "0";
+        QTest::newRow("A * B past separators") << point << "0" << "19 191 900\r\n" << "2" << "MultAction"
+                                               << "38,383,800" << "*" << "" << "0";
+        QTest::newRow("0 * B") << comma << "0" << "0" << "987" << "MultAction" << "0" << "*" << "" << "0";
+        QTest::newRow("7 / 2") << comma << "0" << "7" << "2" << "DivAction" << "3" << "/" << "" << "0";
+        QTest::newRow("A / 0 shows A") << comma << "0" << "7000" << "0" << "DivAction" << "7.000" << "/"
+                                       << "O valor de Y não pode ser 0." << "0";
+        QTest::newRow("A div 0 shows nothing") << comma << "0" << "7" << "0" << "DivFloatAction" << "" << "div"
+                                               << "Não pode dividir por 0." << "0";
+        QTest::newRow("10 div 4, comma") << comma << "0" << "10" << "4" << "DivFloatAction" << "2,5" << "div" << ""
+                                         << "0";
+        QTest::newRow("10 div 4, point") << point << "0" << "10" << "4" << "DivFloatAction" << "2.5" << "div" << ""
+                                         << "0";
+        QTest::newRow("grouped operand for div") << point << "0" << "1 000" << "4" << "DivFloatAction" << "" << "div"
+                                                 << "O separador nas fracções tem de ser '',''." << "0";
+    }
+
+    void operationsAndWarnings()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, number);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, action);
+        QLocale::setDefault(locale);
+        Page page;
+        CalculatorPanel *panel = page.panel;
+        panel->operationLabel()->setText(QStringLiteral("old"));
+        panel->memo()->setPlainText(QStringLiteral("old"));
+
+        if (action == QLatin1String("FactorialAction"))
+            panel->numberEdit()->setText(number);
+        panel->operandA()->setText(a);
+        panel->operandB()->setText(b);
+        QVERIFY(page.action(action)->isEnabled());
+        const QHash<QString, QString> buttons{{QStringLiteral("FactorialAction"), QStringLiteral("sbCalculate")},
+                                              {QStringLiteral("MultAction"), QStringLiteral("sbMult")},
+                                              {QStringLiteral("DivAction"), QStringLiteral("sbDiv")},
+                                              {QStringLiteral("DivFloatAction"), QStringLiteral("sbDivFloat")}};
+        QTest::mouseClick(panel->findChild<QPushButton *>(buttons.value(action)), Qt::LeftButton);
+
+        QTEST(panel->memo()->toPlainText(), "memo");
+        QTEST(panel->operationLabel()->text(), "operation");
+        QTEST(panel->numberEdit()->text(), "numberAfter");
+        QFETCH(QString, warning);
+        if (warning.isEmpty()) {
+            QVERIFY(page.asked.isEmpty());
+        } else {
+            QCOMPARE(page.asked.size(), 1);
+            QCOMPARE(page.asked.front().kind, MessageDialog::Kind::Warning);
+            QCOMPARE(page.asked.front().caption, QStringLiteral("Erro"));
+            QCOMPARE(page.asked.front().text, warning);
+        }
+    }
+
+    void operationsWaitForBothOperands()
+    {
+        Page page;
+        for (const char *name : {"MultAction", "DivAction", "DivFloatAction"})
+            QVERIFY(!page.action(QString::fromLatin1(name))->isEnabled());
+        page.panel->operandA()->setText(QStringLiteral("4"));
+        QVERIFY(!page.action(QStringLiteral("MultAction"))->isEnabled());
+        page.panel->operandB()->setText(QStringLiteral("2"));
+        for (const char *name : {"MultAction", "DivAction", "DivFloatAction"})
+            QVERIFY(page.action(QString::fromLatin1(name))->isEnabled());
+        QVERIFY(page.action(QStringLiteral("FactorialAction"))->isEnabled());
+    }
+
+    void operandsTakeTypedDigitsAndAnyPaste()
+    {
+        Page page;
+        QLineEdit *a = page.panel->operandA();
+        QTest::keyClicks(a, QStringLiteral("12a-3 4,5"));
+        QCOMPARE(a->text(), QStringLiteral("12345"));
+
+        // No length limit: a million digits arrive whole, as a paste inserts them.
+        a->clear();
+        const QString million(1'000'000, u'7');
+        a->insert(million);
+        QCOMPARE(a->text().size(), million.size());
+        a->clear();
+        a->insert(QStringLiteral("19 191 900"));
+        QCOMPARE(a->text(), QStringLiteral("19 191 900"));
+    }
+
+    void powerPanelRaisesWithTheGivenIndexes()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QWidget window;
+        // A list without the two delete texts: every warning stands two places earlier.
+        auto *strList = new StringListHolder(&window, {QStringLiteral("Atenção"), QStringLiteral("Erro"),
+                                                       QStringLiteral("zero"), QStringLiteral("div"),
+                                                       QStringLiteral("by zero"), QStringLiteral("separator"),
+                                                       QStringLiteral("max 100"), QStringLiteral("invalid")});
+        CalculatorPanel::Options options;
+        options.variant = CalculatorPanel::Variant::Power;
+        options.spinnerName = "UpDown1";
+        options.messages = {1, 2, 4, 5, 6, 7};
+        auto *panel = new CalculatorPanel(options, strList, new MessageDialog(&window), &window);
+        QList<MessageDialog::Request> asked;
+        MessageDialog::setHook([&asked](const MessageDialog::Request &r) {
+            asked << r;
+            return MessageDialog::Button::Ok;
+        });
+        auto *power = panel->findChild<QAction *>(QStringLiteral("ExpoenteAction"));
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown1")));
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown2")));
+
+        panel->numberEdit()->setText(QStringLiteral("2"));
+        ActionUpdater::instance().refreshNow();
+        QVERIFY(!power->isEnabled());
+        panel->exponentEdit()->setText(QStringLiteral("10"));
+        ActionUpdater::instance().refreshNow();
+        QVERIFY(power->isEnabled());
+        power->trigger();
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("1.024"));
+
+        panel->exponentEdit()->setText(QStringLiteral("150"));
+        QCOMPARE(panel->exponentEdit()->text(), QStringLiteral("100"));
+        panel->operandA()->setText(QStringLiteral("7"));
+        panel->operandB()->setText(QStringLiteral("0"));
+        ActionUpdater::instance().refreshNow();
+        panel->findChild<QAction *>(QStringLiteral("DivAction"))->trigger();
+        MessageDialog::setHook({});
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].caption, QStringLiteral("Erro"));
+        QCOMPARE(asked[0].text, QStringLiteral("max 100"));
+        QCOMPARE(asked[1].text, QStringLiteral("zero"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void spinnerFollowsTheNumber()
+    {
+        Page page;
+        QLineEdit *edit = page.panel->numberEdit();
+        auto *spinner = page.panel->findChild<QWidget *>(QStringLiteral("UpDown"));
+        QVERIFY(spinner);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("2"));
+        page.action(QStringLiteral("FactorialAction"))->trigger();
+        QCOMPARE(page.panel->memo()->toPlainText(), QStringLiteral("2"));
+        edit->setText(QStringLiteral("100"));
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("100"));
+        QVERIFY(page.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCalculatorPanel)
+#include "tst_calculatorpanel.moc"

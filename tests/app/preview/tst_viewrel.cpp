@@ -1,0 +1,579 @@
+#include "common/reportfixture.h"
+
+#include "app/preview/reportpageview.h"
+#include "app/preview/tviewrel.h"
+#include "core/reports/printlayouts.h"
+#include "app/widgets/actionupdater.h"
+#include "core/i18n/languagedispatcher.h"
+#include "app/widgets/messagedialog.h"
+#include "app/widgets/translator.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ReportPageItem textItem(const QString &text, qreal top)
+{
+    ReportPageItem item;
+    item.name = QStringLiteral("text");
+    item.rect = QRectF(20, top, 120, 6);
+    item.text = text;
+    item.fontFamily = QStringLiteral("Arial");
+    return item;
+}
+
+// Three pages: "Alfa" on pages 1 and 3, "Totoloto" on page 2 only.
+void fillThreePages(PreparedReport *report)
+{
+    report->begin(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+    const char *const words[] = {"Alfa", "Totoloto", "Alfa"};
+    for (int page = 1; page <= 3; ++page) {
+        report->appendPage({textItem(QStringLiteral("Página de teste %1").arg(page), 20),
+                            textItem(QString::fromLatin1(words[page - 1]), 40)});
+    }
+    report->finish();
+}
+
+QStringList listTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+int pdfPageCount(const QString &fileName)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {fileName});
+    if (!process.waitForFinished(60000))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestViewRel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LanguageDispatcher> m_dispatcher;
+    QTemporaryDir m_dir;
+    PreparedReport m_three;
+    QStringList m_warnings;
+
+    std::unique_ptr<TViewRel> open(PreparedReport *report, const ReportLayout *layout = nullptr)
+    {
+        auto view = std::make_unique<TViewRel>(nullptr, report, layout);
+        view->Show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            qWarning("preview not exposed");
+        ActionUpdater::instance().refreshNow();
+        return view;
+    }
+    static bool enabled(TViewRel *view, const char *name)
+    {
+        ActionUpdater::instance().refreshNow();
+        return view->action(QString::fromLatin1(name))->isEnabled();
+    }
+    static void trigger(TViewRel *view, const char *name)
+    {
+        view->action(QString::fromLatin1(name))->trigger();
+        ActionUpdater::instance().refreshNow();
+    }
+    static QTableWidget *thumbs(TViewRel *view) { return view->findChild<QTableWidget *>(QStringLiteral("ThumbGrid")); }
+    static ReportPageView *pageView(TViewRel *view)
+    {
+        return view->findChild<ReportPageView *>(QStringLiteral("QRPreview"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_dispatcher = std::make_unique<LanguageDispatcher>();
+        QVERIFY(m_dir.isValid());
+        fillThreePages(&m_three);
+    }
+    void init()
+    {
+        m_warnings.clear();
+        MessageDialog::setHook([this](const MessageDialog::Request &request) {
+            m_warnings << request.text;
+            return MessageDialog::Button::Ok;
+        });
+    }
+    void cleanup()
+    {
+        MessageDialog::setHook({});
+        TViewRel::setFileDialogHook({});
+        TViewRel::setPrintDialogHook({});
+        TViewRel::setInputHook({});
+        m_dispatcher->setLanguageCode(LanguageCode::Portuguese);
+    }
+
+    void onePageReportOffersNoNavigationOrSearch()
+    {
+        PreparedReport report;
+        const TPrintLoto layout;
+        layout.prepare(lotoModel().get(), &report, fixedPrintTime(), fixedLocale());
+        QCOMPARE(report.pageCount(), 1);
+        auto view = open(&report, &layout.report());
+
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pré-visualizar o relatório"));
+        QCOMPARE(view->pageText(), QStringLiteral("Página 1 de 1"));
+        QCOMPARE(view->statusText(2), QStringLiteral("Página 1 de 1"));
+        view->findChild<QLineEdit *>(QStringLiteral("edSearch"))->setText(QStringLiteral("Totoloto"));
+        for (const char *name : {"ActionFirstPage", "ActionPriorPage", "ActionNextPage", "ActionLastPage",
+                                 "ActionGotoPage", "ActionSearchText"})
+            QVERIFY2(!enabled(view.get(), name), name);
+        for (const char *name : {"ActionPrint", "ActionSaveQRP", "ActionLoadReport", "ActionSavePDF", "ActionExit"})
+            QVERIFY2(enabled(view.get(), name), name);
+        QCOMPARE(thumbs(view.get())->rowCount(), 1);
+        QCOMPARE(pageView(view.get())->zoomMode(), ReportPageView::ZoomMode::FitPage);
+        // The whole table was applied without a complaint.
+        QCOMPARE(view->findChild<Translator *>(QStringLiteral("siLang"))->problems(), QStringList());
+    }
+
+    void navigatesThreePages()
+    {
+        auto view = open(&m_three);
+        QTableWidget *grid = thumbs(view.get());
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(view->pageText(), QStringLiteral("Página 1 de 3"));
+        QVERIFY(!enabled(view.get(), "ActionFirstPage"));
+        QVERIFY(!enabled(view.get(), "ActionPriorPage"));
+        QVERIFY(enabled(view.get(), "ActionGotoPage"));
+
+        trigger(view.get(), "ActionNextPage");
+        QCOMPARE(view->currentPage(), 2);
+        QCOMPARE(view->pageText(), QStringLiteral("Página 2 de 3"));
+        QCOMPARE(grid->currentRow(), 1);
+        trigger(view.get(), "ActionLastPage");
+        QCOMPARE(view->currentPage(), 3);
+        QVERIFY(!enabled(view.get(), "ActionNextPage"));
+        QVERIFY(!enabled(view.get(), "ActionLastPage"));
+        trigger(view.get(), "ActionPriorPage");
+        QCOMPARE(view->currentPage(), 2);
+        trigger(view.get(), "ActionFirstPage");
+        QCOMPARE(view->currentPage(), 1);
+        QCOMPARE(grid->currentRow(), 0);
+
+        // A thumbnail picked by the user shows its page.
+        grid->setCurrentCell(2, 0);
+        QCOMPARE(view->currentPage(), 3);
+        QCOMPARE(view->statusText(2), QStringLiteral("Página 3 de 3"));
+    }
+
+    void gotoPage_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a page") << "3" << 3;
+        QTest::newRow("0 shows page 1") << "0" << 1;
+        QTest::newRow("above the count shows page 1") << "4" << 1;
+        QTest::newRow("not a number") << "2a" << 2;
+        QTest::newRow("a blank") << " 3" << 2;
+        QTest::newRow("empty") << "" << 2;
+        QTest::newRow("beyond any integer") << "99999999999" << 2;
+    }
+    void gotoPage()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, expected);
+        auto view = open(&m_three);
+        view->SelectPage(2);
+        QStringList asked;
+        TViewRel::setInputHook([&](const QString &caption, const QString &prompt, const QString &value) {
+            asked << caption << prompt << value;
+            return entry;
+        });
+        trigger(view.get(), "ActionGotoPage");
+        QCOMPARE(asked, (QStringList{QStringLiteral("Selecção da página: de 1 até 3"),
+                                     QStringLiteral("Digite o número da página:"), QStringLiteral("2")}));
+        QCOMPARE(view->currentPage(), expected);
+        QCOMPARE(view->pageText(), QStringLiteral("Página %1 de 3").arg(expected));
+    }
+
+    void searchMatchesCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("pageOfLastEntry");
+        QTest::newRow("two pages") << "Alfa" << QStringList{"Página 1", "Página 3"} << 3;
+        QTest::newRow("one page") << "Totoloto" << QStringList{"Página 2"} << 2;
+        QTest::newRow("other case") << "totoloto" << QStringList{"Sem resultados."} << 0;
+    }
+    void searchMatchesCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, entries);
+        QFETCH(int, pageOfLastEntry);
+        auto view = open(&m_three);
+        auto *list = view->findChild<QListWidget *>(QStringLiteral("SearchResultBox"));
+        QVERIFY(!list->isEnabled());
+        QVERIFY(!enabled(view.get(), "ActionSearchText"));
+        view->findChild<QLineEdit *>(QStringLiteral("edSearch"))->setText(text);
+        QVERIFY(enabled(view.get(), "ActionSearchText"));
+        trigger(view.get(), "ActionSearchText");
+        QCOMPARE(listTexts(list), entries);
+        QCOMPARE(list->isEnabled(), pageOfLastEntry > 0);
+        if (pageOfLastEntry > 0) {
+            list->setCurrentRow(list->count() - 1);
+            QCOMPARE(view->currentPage(), pageOfLastEntry);
+            QCOMPARE(thumbs(view.get())->currentRow(), pageOfLastEntry - 1);
+        }
+    }
+
+    void zoomSequence()
+    {
+        auto view = open(&m_three);
+        ReportPageView *page = pageView(view.get());
+        trigger(view.get(), "ActionZoomTo100");
+        QCOMPARE(view->zoom(), 100);
+        QVERIFY(view->action(QStringLiteral("ActionZoomTo100"))->isChecked());
+        QList<int> seen;
+        for (int i = 0; i < 7; ++i) {
+            trigger(view.get(), "ActionMoreZoom");
+            seen << view->zoom();
+        }
+        QCOMPARE(seen, (QList<int>{120, 140, 160, 180, 200, 220, 220}));
+        QCOMPARE(view->statusText(0), QStringLiteral("220%"));
+
+        trigger(view.get(), "ActionZoomToFit");
+        const int fitted = view->zoom();
+        QVERIFY(fitted > 20 && fitted < 100);
+
+        page->setZoom(47);
+        trigger(view.get(), "ActionLessZoom");
+        QCOMPARE(view->zoom(), 27);
+        QCOMPARE(page->zoomMode(), ReportPageView::ZoomMode::Percent);
+        page->setZoom(46);
+        trigger(view.get(), "ActionLessZoom");
+        QCOMPARE(page->zoomMode(), ReportPageView::ZoomMode::FitPage);
+        QCOMPARE(view->zoom(), fitted);
+        QCOMPARE(view->statusText(0), QStringLiteral("%1%").arg(fitted));
+
+        trigger(view.get(), "ActionZoomToWidth");
+        QVERIFY(view->zoom() > fitted);
+        QVERIFY(page->pageRect().width() <= page->viewport()->width());
+    }
+
+    void extensionRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("appended") << "Relatorio" << ".pdf" << "Relatorio.pdf";
+        QTest::newRow("other case") << "Relatorio.PDF" << ".pdf" << "Relatorio.PDF.pdf";
+        QTest::newRow("anywhere in the name") << "a.pdf.old" << ".pdf" << "a.pdf.old";
+        QTest::newRow("already there") << "tabela.html" << ".html" << "tabela.html";
+        QTest::newRow("a shorter one is not enough") << "tabela.htm" << ".html" << "tabela.htm.html";
+    }
+    void extensionRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(QString, expected);
+        QCOMPARE(TViewRel::withExtension(name, extension), expected);
+    }
+
+    void saveActionsWriteTheirFormats_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("qrp") << "ActionSaveQRP" << "Ficheiros QuickRep (*.qrp)" << "Relatorio.qrp" << QByteArray();
+        QTest::newRow("pdf") << "ActionSavePDF" << "Ficheiros Adobe PDF(*.pdf)" << "Relatorio.pdf" << QByteArray("%PDF");
+        QTest::newRow("xls") << "ActionSaveXLS" << "Ficheiros Microsoft Excel(*.xls)" << "Relatorio.xls"
+                             << QByteArray("\xD0\xCF\x11\xE0", 4);
+        QTest::newRow("html") << "ActionSaveHTML" << "Ficheiros HTML(*.html)" << "Relatorio.html" << QByteArray("<");
+        QTest::newRow("txt") << "ActionSaveTXT" << "Ficheiros TXT(*.txt)" << "Relatorio.txt" << QByteArray();
+    }
+    void saveActionsWriteTheirFormats()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        auto view = open(&m_three);
+        TViewRel::FileRequest asked;
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &request) {
+            asked = request;
+            return dir.filePath(QStringLiteral("Relatorio"));
+        });
+        view->action(action)->trigger();
+        const QString extension = file.mid(file.indexOf(u'.'));
+        QVERIFY(asked.save);
+        QCOMPARE(asked.title, QStringLiteral("Guardar como"));
+        QCOMPARE(asked.filter, filter);
+        QCOMPARE(asked.proposedName, QStringLiteral("Sem título") + extension);
+        QCOMPARE(asked.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QFile written(dir.filePath(file));
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(file));
+        const QByteArray content = written.readAll();
+        QVERIFY(!content.isEmpty());
+        QVERIFY(content.startsWith(start));
+        QCOMPARE(m_warnings, QStringList());
+        if (extension == QLatin1String(".txt"))
+            QVERIFY(content.contains("Totoloto"));
+    }
+
+    void savingUnderAnExtendedNameAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void savingUnderAnExtendedNameAsksBeforeReplacing()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("Relatorio.pdf")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep");
+        existing.close();
+        auto view = open(&m_three);
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return dir.filePath(QStringLiteral("Relatorio")); });
+        QStringList questions;
+        MessageDialog::setHook([&](const MessageDialog::Request &request) {
+            questions << request.text;
+            return replace ? MessageDialog::Button::Yes : MessageDialog::Button::No;
+        });
+        trigger(view.get(), "ActionSavePDF");
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first().contains(QStringLiteral("Relatorio.pdf")));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll().startsWith("%PDF"), replace);
+    }
+
+    void loadingASavedReportEnablesPrinting()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("tres.qrp"));
+        QVERIFY(m_three.save(file));
+        PreparedReport empty;
+        auto view = open(&empty);
+        QVERIFY(!enabled(view.get(), "ActionPrint"));
+        QVERIFY(enabled(view.get(), "ActionLoadReport"));
+
+        TViewRel::FileRequest asked;
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &request) {
+            asked = request;
+            return file;
+        });
+        trigger(view.get(), "ActionLoadReport");
+        QVERIFY(!asked.save);
+        QCOMPARE(asked.title, QStringLiteral("Load report"));
+        QCOMPARE(m_warnings, QStringList());
+        QVERIFY(empty.isSameContent(m_three));
+        QVERIFY(enabled(view.get(), "ActionPrint"));
+        QCOMPARE(view->pageText(), QStringLiteral("Página 1 de 3"));
+        QCOMPARE(thumbs(view.get())->rowCount(), 3);
+        QCOMPARE(thumbs(view.get())->currentRow(), 0);
+        QCOMPARE(TViewRel::lastLoadedFileName(), file);
+
+        // A name that does not exist is refused with the window's message.
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return m_dir.filePath(QStringLiteral("nada.qrp")); });
+        trigger(view.get(), "ActionLoadReport");
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("O ficheiro não existe.")});
+        QCOMPARE(empty.pageCount(), 3);
+        QCOMPARE(TViewRel::lastLoadedFileName(), file);
+    }
+
+    void printsTheChosenRange_data()
+    {
+        QTest::addColumn<bool>("pageRange");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("pages 2 to 3") << true << 1 << 2;
+        QTest::newRow("all pages") << false << 1 << 3;
+        QTest::newRow("page 2 twice") << true << 2 << 2;
+    }
+    void printsTheChosenRange()
+    {
+        QFETCH(bool, pageRange);
+        QFETCH(int, copies);
+        QFETCH(int, pages);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("impresso.pdf"));
+        auto view = open(&m_three);
+        TViewRel::PrintRequest offered;
+        TViewRel::setPrintDialogHook([&](QPrinter *printer, TViewRel::PrintRequest *request) {
+            offered = *request;
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            request->pageRange = pageRange;
+            request->fromPage = 2;
+            request->toPage = copies == 2 ? 2 : 3;
+            request->copies = copies;
+            return true;
+        });
+        trigger(view.get(), "ActionPrint");
+        QCOMPARE(offered.minPage, 1);
+        QCOMPARE(offered.maxPage, 3);
+        QCOMPARE(offered.toPage, 3);
+        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(pdfPageCount(file), pages);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1 << 3;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 1 << 2;
+        QTest::newRow("Ctrl+Shift+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 2;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 3 << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 3 << 2;
+        QTest::newRow("Page Up on page 1") << int(Qt::Key_PageUp) << 0 << 1 << 1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 3 << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << 0 << 1 << 3;
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, expected);
+        auto view = open(&m_three);
+        view->SelectPage(from);
+        QTest::keyClick(view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(view->currentPage(), expected);
+        QCOMPARE(view->pageText(), QStringLiteral("Página %1 de 3").arg(expected));
+    }
+
+    void escCloses()
+    {
+        auto view = open(&m_three);
+        QVERIFY(view->isVisible());
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+    }
+
+    void closingIsRefusedWhilePreparing()
+    {
+        PreparedReport report;
+        report.begin(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+        auto view = open(&report);
+        report.appendPage({textItem(QStringLiteral("um"), 20)});
+        report.appendPage({textItem(QStringLiteral("dois"), 20)});
+        QCOMPARE(view->currentPage(), 1);
+        // The last page is not final while preparing.
+        QCOMPARE(thumbs(view.get())->rowCount(), 1);
+        QVERIFY(!enabled(view.get(), "ActionPrint"));
+        QVERIFY(!enabled(view.get(), "ActionSaveQRP"));
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(view->isVisible());
+        QVERIFY(!view->close());
+        QVERIFY(view->isVisible());
+
+        report.finish();
+        QCOMPARE(thumbs(view.get())->rowCount(), 2);
+        QVERIFY(enabled(view.get(), "ActionPrint"));
+        QVERIFY(view->close());
+        QVERIFY(!view->isVisible());
+    }
+
+    void upAtTheTopOfAPageGoesToTheEndOfThePreviousOne()
+    {
+        auto view = open(&m_three);
+        pageView(view.get())->setZoom(200);
+        QScrollBar *bar = pageView(view.get())->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QCOMPARE(bar->value(), bar->singleStep());
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QCOMPARE(view->currentPage(), 1); // page 1 stays at its top
+        QCOMPARE(bar->value(), 0);
+
+        view->SelectPage(2);
+        QTest::keyClick(view.get(), Qt::Key_Up);
+        QCOMPARE(view->currentPage(), 1);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        // The wheel turned forward is the Up key, backward the Down key.
+        QWheelEvent forward(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pageView(view.get())->viewport(), &forward);
+        QCOMPARE(bar->value(), bar->maximum() - bar->singleStep());
+    }
+
+    void thumbnailsHideAndShow()
+    {
+        auto view = open(&m_three);
+        auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabThumbs"));
+        trigger(view.get(), "ActionThumbnails");
+        QVERIFY(!tabs->isVisible());
+        trigger(view.get(), "ActionThumbnails");
+        QVERIFY(tabs->isVisible());
+    }
+
+    void aTitledReportNamesItselfInTheCaption()
+    {
+        PreparedReport report;
+        report.assign(m_three.pageLayout(), QStringLiteral("Resumo"), {m_three.pageItems(1)});
+        auto view = open(&report);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Report Preview : Resumo"));
+        m_dispatcher->setLanguageCode(LanguageCode::Italian);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Report Preview : Resumo"));
+        QCOMPARE(view->pageText(), QStringLiteral("Pagina 1 di 1"));
+    }
+
+    void hintsGoToTheStatusBar()
+    {
+        auto view = open(&m_three);
+        auto *button = view->findChild<QToolButton *>(QStringLiteral("tbSaveHTML"));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QStringLiteral("guardar(HTML)"));
+        QStatusTipEvent tip(button->statusTip());
+        QApplication::sendEvent(button, &tip);
+        QCOMPARE(view->statusText(1), QStringLiteral("guardar no formato html"));
+        QVERIFY(!view->statusText(3).isEmpty());
+    }
+
+    void followsTheActiveLanguage()
+    {
+        m_dispatcher->setLanguageCode(LanguageCode::English);
+        auto view = open(&m_three);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Preview the report"));
+        QCOMPARE(view->pageText(), QStringLiteral("Page 1 of 3"));
+        QCOMPARE(view->action(QStringLiteral("ActionSaveHTML"))->toolTip(), QStringLiteral("save(HTLM)"));
+        QCOMPARE(view->action(QStringLiteral("ActionSaveHTML"))->statusTip(), QStringLiteral("save in html format"));
+        auto *tabs = view->findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Search text"));
+
+        m_dispatcher->setLanguageCode(LanguageCode::German);
+        QCOMPARE(view->pageText(), QStringLiteral("Page 1 von 3"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Zeigen Sie den Bericht"));
+        QCOMPARE(view->findChild<Translator *>(QStringLiteral("siLang"))->problems(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestViewRel)
+#include "tst_viewrel.moc"

@@ -1,0 +1,355 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "core/base/buildinfo.h"
+#include "app/widgets/actionupdater.h"
+#include "core/i18n/languagedispatcher.h"
+#include "app/widgets/linkbrowser.h"
+#include "app/widgets/messagedialog.h"
+#include "app/widgets/pageregistry.h"
+#include "app/windows/sidebar.h"
+#include "app/windows/tdlgabout.h"
+#include "app/windows/tdlgabstract.h"
+#include "app/windows/tdlgmain.h"
+#include "core/store/freshdatabase.h"
+#include "core/store/tdlgdm.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QStringList pair(const QString &db, const QString &table, int id)
+{
+    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    c.setDatabaseName(db);
+    QStringList out;
+    if (c.open()) {
+        QSqlQuery q(c);
+        q.exec(QStringLiteral("SELECT premio, acertos FROM %1 WHERE ID=%2").arg(table).arg(id));
+        if (q.next())
+            out << q.value(0).toString().trimmed() << q.value(1).toString().trimmed();
+    }
+    c = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return out;
+}
+
+void execOn(const QString &db, const QString &sql)
+{
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("poke"));
+        c.setDatabaseName(db);
+        QVERIFY(c.open());
+        QSqlQuery q(c);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("poke"));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_db;
+    std::unique_ptr<TdlgDM> m_dm;
+    std::unique_ptr<TdlgMain> m_main;
+    QList<MessageDialog::Request> m_boxes;
+    MessageDialog::Button m_answer = MessageDialog::Button::No;
+    int m_updateChecks = 0;
+
+    void collapseState(bool &language, QList<bool> &games)
+    {
+        SideBar *bar = m_main->sideBar();
+        language = bar->group(QStringLiteral("XPBLanguage"))->isCollapsed();
+        games.clear();
+        for (const char *g : {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao", "XPBEurodreams"})
+            games << bar->group(QString::fromLatin1(g))->isCollapsed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QVERIFY(QDir().mkpath(QStringLiteral("d")));
+        m_db = m_dir.filePath(QStringLiteral("d/probable.db"));
+        QString error;
+        QVERIFY2(writeFreshDatabase(m_db, &error), qPrintable(error));
+        MessageDialog::setHook([this](const MessageDialog::Request &r) {
+            m_boxes << r;
+            return r.buttons.contains(MessageDialog::Button::Yes) ? m_answer : MessageDialog::Button::Ok;
+        });
+        TdlgMain::setUpdateHandler([this](TdlgMain *, bool) { ++m_updateChecks; });
+        SideBarGroup::setAnimationDuration(0);
+        m_dm = std::make_unique<TdlgDM>(m_db);
+        m_main = std::make_unique<TdlgMain>();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        ActionUpdater::instance().refreshNow();
+    }
+
+    void cleanupTestCase()
+    {
+        m_main.reset();
+        m_dm.reset();
+        MessageDialog::setHook({});
+    }
+
+    void init()
+    {
+        m_boxes.clear();
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::Portuguese);
+    }
+
+    void startsOnTheDescriptionPage()
+    {
+        QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
+        QVERIFY(qobject_cast<TdlgAbstract *>(m_main->activePage()));
+        QCOMPARE(m_main->windowTitle(),
+                 QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
+        QVERIFY(!m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
+        QCOMPARE(m_updateChecks, 1); // the silent check at creation
+        // The stored settings file exists right after creation.
+        QVERIFY(QFile::exists(QStringLiteral("d/sets.dat")));
+    }
+
+    void captionFollowsTheLanguage()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::German);
+        QCOMPARE(m_main->windowTitle(),
+                 QStringLiteral("Aleatorium ( Ausführung %1 )  - Das Programm").arg(programVersion()));
+        QCOMPARE(m_main->action(QStringLiteral("ActionClose"))->text(), QStringLiteral("Ausgehen (Alt+F4)"));
+        QCOMPARE(m_main->sideBar()->group(QStringLiteral("XPBTotobola"))->items().first()->caption(),
+                 QStringLiteral("Berech. der Prämien"));
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
+        QCOMPARE(m_main->sideBar()->group(QStringLiteral("XPBEurodreams"))->items().first()->caption(),
+                 QStringLiteral("Calculat. of premiums"));
+        QCOMPARE(m_main->action(QStringLiteral("ActionDreams"))->text(), QStringLiteral("Calculation of prizes"));
+    }
+
+    void languageAndGameGroupsNeverOpenTogether()
+    {
+        bool language = false;
+        QList<bool> games;
+        collapseState(language, games);
+        QVERIFY(language);
+        QCOMPARE(games, QList<bool>(5, false));
+
+        m_main->sideBar()->group(QStringLiteral("XPBLanguage"))->setCollapsed(false);
+        collapseState(language, games);
+        QVERIFY(!language);
+        QCOMPARE(games, QList<bool>(5, true));
+
+        m_main->sideBar()->group(QStringLiteral("XPBMilhao"))->setCollapsed(false);
+        collapseState(language, games);
+        QVERIFY(language);
+        QCOMPARE(games, (QList<bool>{true, true, true, false, true}));
+
+        // The information and close groups take no part.
+        m_main->sideBar()->group(QStringLiteral("XPBInfo"))->setCollapsed(true);
+        collapseState(language, games);
+        QCOMPARE(games, (QList<bool>{true, true, true, false, true}));
+        for (SideBarGroup *g : m_main->sideBar()->groups())
+            g->setCollapsed(g->objectName() == QLatin1String("XPBLanguage"));
+    }
+
+    void languageActionsFollowTheActiveLanguage()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::French);
+        ActionUpdater::instance().refreshNow();
+        for (const char *name : {"ActPortuguese", "ActGerman", "ActEnglish", "ActSpanish", "ActItalian"})
+            QVERIFY2(m_main->action(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!m_main->action(QStringLiteral("ActFrench"))->isEnabled());
+    }
+
+    void eachSelectionShowsAFreshPage()
+    {
+        PageRegistry::instance().add(QStringLiteral("TdlgTotobola"), [](QWidget *p) { return new QWidget(p); });
+        QPointer<QWidget> first = m_main->activePage();
+        QVERIFY(m_main->ShowPage(QStringLiteral("TdlgTotobola"), 53));
+        ActionUpdater::instance().refreshNow();
+        QVERIFY(!m_main->action(QStringLiteral("ActionBola"))->isEnabled());
+        QVERIFY(m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
+        QCOMPARE(m_main->windowTitle(), m_main->captionFor(53));
+        QVERIFY(m_main->windowTitle().endsWith(QStringLiteral(" )  - Cálculo de prémios no Totobola")));
+        QTRY_VERIFY(first.isNull()); // the page it replaced is gone, not hidden
+
+        m_main->action(QStringLiteral("ActionAbstract"))->trigger();
+        QVERIFY(qobject_cast<TdlgAbstract *>(m_main->activePage()));
+        QCOMPARE(m_main->formDisplay()->findChildren<TdlgAbstract *>().size(), 1);
+    }
+
+    void aFailingPageKeepsThePageAndCaption()
+    {
+        PageRegistry::instance().add(QStringLiteral("TdlgTotoloto"),
+                                     [](QWidget *) -> QWidget * { throw std::runtime_error("TOTOLOTO_PORTUGUESE"); });
+        QWidget *before = m_main->activePage();
+        const QString caption = m_main->windowTitle();
+        QVERIFY(!m_main->ShowPage(QStringLiteral("TdlgTotoloto"), 54));
+        QCOMPARE(m_main->activePage(), before);
+        QVERIFY(before->isVisible());
+        QCOMPARE(m_main->windowTitle(), caption);
+        QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(QStringLiteral("TOTOLOTO_PORTUGUESE")));
+    }
+
+    void writeTierLabels_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("de bola 1") << 2 << "bola" << 1 << QStringList{"1. Preis", "13 E + S 14"};
+        QTest::newRow("de euro 1") << 2 << "euro" << 1 << QStringList{"1. Preis", "5Z + 2S"};
+        QTest::newRow("de loto 1") << 2 << "loto" << 1 << QStringList{"1. Preis", "5Z + Glückszahl"};
+        QTest::newRow("de dreams 6") << 2 << "dreams" << 6 << QStringList{"6. Preis", "2Z"};
+        QTest::newRow("en bola 1") << 3 << "bola" << 1 << QStringList{"1st prize", "13 R + S 14"};
+        QTest::newRow("en euro 13") << 3 << "euro" << 13 << QStringList{"13th prize", "2N + 0S"};
+        QTest::newRow("en euro 2") << 3 << "euro" << 2 << QStringList{"2nd prize", "5N + 1S"};
+        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3er premio", "4N"};
+        QTest::newRow("fr dreams 1") << 5 << "dreams" << 1 << QStringList{"1er prix", "6N + Numéro de rêve"};
+        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11° premio", "1N + 2S"};
+        QTest::newRow("pt loto 6") << 1 << "loto" << 6 << QStringList{"6º prémio", "Nº da sorte"};
+    }
+
+    void writeTierLabels()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, table);
+        QFETCH(int, id);
+        QFETCH(QStringList, labels);
+        LanguageDispatcher::instance()->setLanguageCode(*languageFromNumber(language));
+        QVERIFY(m_main->WriteTierLabels());
+        QCOMPARE(pair(m_db, table, id), labels);
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void aFailingRelabelStopsAndTellsTheUser()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::Portuguese);
+        QVERIFY(m_main->WriteTierLabels());
+        execOn(m_db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON loto BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
+        QVERIFY(!m_main->WriteTierLabels());
+        execOn(m_db, QStringLiteral("DROP TRIGGER refuse"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("Information"));
+        QCOMPARE(m_boxes.first().text, QStringLiteral("There was a translation error."));
+        // Tables before the failing one are relabelled, the rest keep their labels.
+        QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13th prize", "2N + 0S"}));
+        QCOMPARE(pair(m_db, QStringLiteral("loto"), 1), (QStringList{"1º prémio", "5N + Nº da sorte"}));
+        QCOMPARE(pair(m_db, QStringLiteral("dreams"), 1), (QStringList{"1º prémio", "6N + Nº de sonho"}));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void declinedLanguageSwitchChangesNothing()
+    {
+        m_answer = MessageDialog::Button::No;
+        m_main->action(QStringLiteral("ActGerman"))->trigger();
+        QCOMPARE(LanguageDispatcher::instance()->languageCode(), LanguageCode::Portuguese);
+        QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().kind, MessageDialog::Kind::Confirmation);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("Informação"));
+        QCOMPARE(m_boxes.first().text,
+                 QStringLiteral("Möchten Sie die Sprache auf Deutsch ändern?\r\rDas Programm wird neu gestartet."));
+    }
+
+    void acceptedLanguageSwitchRelabelsAndRestarts_data()
+    {
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("restart starts") << true;
+        QTest::newRow("restart fails") << false;
+    }
+
+    void acceptedLanguageSwitchRelabelsAndRestarts()
+    {
+        QFETCH(bool, restarts);
+        int restartsAsked = 0;
+        TdlgMain::setRestartHandler([&] {
+            ++restartsAsked;
+            return restarts;
+        });
+        m_answer = MessageDialog::Button::Yes;
+        m_main->action(QStringLiteral("ActGerman"))->trigger();
+        m_answer = MessageDialog::Button::No;
+        TdlgMain::setRestartHandler({});
+
+        QCOMPARE(restartsAsked, 1);
+        QCOMPARE(LanguageDispatcher::instance()->languageCode(), LanguageCode::German);
+        QCOMPARE(pair(m_db, QStringLiteral("euro"), 1), (QStringList{"1. Preis", "5Z + 2S"}));
+        QCOMPARE(m_main->action(QStringLiteral("ActionAbstract"))->text(), QStringLiteral("Das Programm"));
+        // The question, then (only when the restart failed) the word that the program goes on.
+        QCOMPARE(m_boxes.size(), restarts ? 1 : 2);
+        if (!restarts) {
+            QCOMPARE(m_boxes.last().caption, QStringLiteral("Information"));
+            QVERIFY(m_boxes.last().text.startsWith(QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
+        }
+    }
+
+    void noNewsIsReportedOnlyOnRequest()
+    {
+        const int before = m_updateChecks;
+        m_main->action(QStringLiteral("ActUpdates"))->trigger();
+        QCOMPARE(m_updateChecks, before + 1);
+    }
+
+    void descriptionLinksOpenOnlyKnownAddresses()
+    {
+        QList<QUrl> opened;
+        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        auto *page = qobject_cast<TdlgAbstract *>(m_main->activePage());
+        QVERIFY(page);
+        QVERIFY(page->reAbstract()->followLink(QUrl(QStringLiteral("https://pt.wikipedia.org/wiki/%C3%94mega"))));
+        QVERIFY(!page->reAbstract()->followLink(QUrl(QStringLiteral("https://example.com/elsewhere"))));
+        QCOMPARE(opened.size(), 1);
+        // The Portuguese description links to the Portuguese article.
+        QVERIFY(page->reAbstract()->toHtml().contains(QStringLiteral("pt.wikipedia.org")));
+        LinkBrowser::setOpener({});
+    }
+
+    void bareAddressesBecomeLinks()
+    {
+        LinkBrowser browser;
+        browser.setKnownAddresses({QStringLiteral("https://www.eurodreams.com")});
+        browser.setDocumentHtml(QStringLiteral("<p>See https://www.eurodreams.com. Or www.other.org</p>"));
+        QList<QUrl> opened;
+        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        QTextCursor c(browser.document());
+        c.setPosition(10);
+        QCOMPARE(c.charFormat().anchorHref(), QStringLiteral("https://www.eurodreams.com"));
+        QVERIFY(browser.followLink(QUrl(c.charFormat().anchorHref())));
+        c.setPosition(40);
+        QCOMPARE(c.charFormat().anchorHref(), QStringLiteral("https://www.other.org"));
+        QVERIFY(!browser.followLink(QUrl(c.charFormat().anchorHref())));
+        QCOMPARE(opened.size(), 1);
+        LinkBrowser::setOpener({});
+    }
+
+    void aboutShowsTheVersionAndClosesOnAClick()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::German);
+        TdlgAbout about(m_main.get());
+        QCOMPARE(about.windowTitle(), QStringLiteral("Über …"));
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto *version = about.findChild<QLabel *>(QStringLiteral("Version"));
+        QCOMPARE(version->text(), QStringLiteral("Ausführung %1").arg(programVersion()));
+        QVERIFY(!about.findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+        QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("ProgramIcon")), Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,242 @@
+#include "common/reportfixture.h"
+
+#include "core/reports/printlayouts.h"
+#include "core/reports/reportengine.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ReportGame)
+
+class TestReportLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elementsSitWhereTheLayoutPlacesThem_data();
+    void elementsSitWhereTheLayoutPlacesThem();
+    void captionsFollowTheLanguage_data();
+    void captionsFollowTheLanguage();
+    void emptyTableStillPrintsOnePageWithHeaderAndFooter();
+    void blankOddsPrintAsEmptyColumns();
+    void storedOddsPrintOnOneLine_data();
+    void storedOddsPrintOnOneLine();
+    void longTableFlowsOntoFurtherPages();
+    void searchMatchesCaseUnlessAskedNotTo();
+};
+
+void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem_data()
+{
+    QTest::addColumn<ReportGame>("game");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("row");          // occurrence on the page: detail row number
+    QTest::addColumn<bool>("rightEdge");   // true: x is the right edge
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("height");    // 0: not checked
+
+    // Page millimetres: 10 mm margins, header 26.46, detail 7.41, footer 8.47 at the page bottom.
+    const auto loto = ReportGame::Loto, bola = ReportGame::Bola, euro = ReportGame::Euro, dreams = ReportGame::Dreams;
+    QTest::newRow("loto icon") << loto << "QRImage1" << 0 << false << 56.83 << 13.44 << 8.47;
+    QTest::newRow("loto title") << loto << "QRlblLoto" << 0 << false << 69.53 << 14.50 << 6.09;
+    QTest::newRow("dreams title") << dreams << "QRlblLoto" << 0 << false << 69.53 << 14.50 << 6.09;
+    QTest::newRow("bola title") << bola << "QRlblBola" << 0 << false << 69.53 << 14.50 << 6.09;
+    QTest::newRow("euro title") << euro << "QRlblEuro" << 0 << false << 69.53 << 14.50 << 6.09;
+    QTest::newRow("prizes caption") << loto << "QRlblPrizes" << 0 << false << 50.48 << 31.17 << 4.50;
+    QTest::newRow("hits caption") << euro << "QRlblHits" << 0 << false << 75.88 << 31.17 << 4.50;
+    QTest::newRow("loto odds caption") << loto << "QRlblProbable" << 0 << false << 104.72 << 31.17 << 4.50;
+    QTest::newRow("bola odds caption") << bola << "QRlblProbable" << 0 << false << 100.75 << 31.17 << 4.50;
+    QTest::newRow("dreams percent caption") << dreams << "QRlblPercent" << 0 << false << 148.11 << 31.17 << 4.50;
+    QTest::newRow("euro percent caption") << euro << "QRlblPercent" << 0 << false << 144.14 << 31.17 << 4.50;
+    QTest::newRow("first row label") << loto << "QRDBText1" << 0 << false << 50.48 << 38.05 << 0.0;
+    QTest::newRow("second row hits") << bola << "QRDBText2" << 1 << false << 75.88 << 45.46 << 0.0;
+    QTest::newRow("loto odds end") << loto << "QRDBText3" << 0 << true << 134.62 << 38.05 << 0.0;
+    QTest::newRow("euro odds end") << euro << "QRDBText3" << 2 << true << 130.65 << 52.87 << 0.0;
+    QTest::newRow("dreams percent end") << dreams << "QRDBText4" << 0 << true << 167.69 << 38.05 << 0.0;
+    QTest::newRow("bola percent end") << bola << "QRDBText4" << 0 << true << 163.72 << 38.05 << 0.0;
+    QTest::newRow("euro percent end") << euro << "QRDBText4" << 0 << true << 163.72 << 38.05 << 0.0;
+    QTest::newRow("footer icon") << loto << "QRImage2" << 0 << false << 10.26 << 278.53 << 8.47;
+    QTest::newRow("printed on") << loto << "QRlblPrinted" << 0 << true << 161.87 << 280.38 << 0.0;
+    QTest::newRow("date") << euro << "QRSysData1" << 0 << false << 162.66 << 280.38 << 0.0;
+    QTest::newRow("at") << bola << "QRlblAt" << 0 << true << 187.54 << 280.38 << 0.0;
+    QTest::newRow("time") << dreams << "QRSysData2" << 0 << false << 188.59 << 280.38 << 0.0;
+}
+
+void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem()
+{
+    QFETCH(ReportGame, game);
+    QFETCH(QString, element);
+    QFETCH(int, row);
+    QFETCH(bool, rightEdge);
+    QFETCH(double, x);
+    QFETCH(double, top);
+    QFETCH(double, height);
+
+    const auto model = lotoModel();
+    PreparedReport report;
+    createPrintLayout(game, 1)->prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+    QCOMPARE(report.pageCount(), 1);
+    QCOMPARE(report.paperSizeMm(), QSizeF(210, 297));
+
+    const ReportPage page = report.pageItems(1);
+    const ReportPageItem *item = findItem(page, element, row);
+    QVERIFY2(item, qPrintable(element));
+    const qreal actualX = rightEdge ? item->rect.right() : item->rect.left();
+    QVERIFY2(qAbs(actualX - x) < 0.005, qPrintable(QString::number(actualX)));
+    QVERIFY2(qAbs(item->rect.top() - top) < 0.005, qPrintable(QString::number(item->rect.top())));
+    if (height > 0)
+        QVERIFY2(qAbs(item->rect.height() - height) < 0.005, qPrintable(QString::number(item->rect.height())));
+    if (item->kind == ReportPageItem::Kind::Text && !item->text.isEmpty())
+        QVERIFY(item->rect.width() > 0);
+}
+
+void TestReportLayouts::captionsFollowTheLanguage_data()
+{
+    QTest::addColumn<ReportGame>("game");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("loto pt") << ReportGame::Loto << 1 << "QRlblLoto" << "Probabilidades de acerto no Totoloto";
+    QTest::newRow("dreams de") << ReportGame::Dreams << 2 << "QRlblLoto" << "Eurodreams traf Wahrscheinlichkeiten";
+    QTest::newRow("euro en") << ReportGame::Euro << 3 << "QRlblEuro" << "EuroMillions hit probabilities";
+    QTest::newRow("bola es") << ReportGame::Bola << 4 << "QRlblBola" << "Probabilidades de golpe de Totobola";
+    QTest::newRow("euro it") << ReportGame::Euro << 6 << "QRlblEuro" << "Probabilità di successo dell'EuroMillions";
+    QTest::newRow("odds fr") << ReportGame::Loto << 5 << "QRlblProbable" << "Cotes: 1 à";
+    QTest::newRow("hits es") << ReportGame::Dreams << 4 << "QRlblHits" << "Éxitos";
+    QTest::newRow("at pt") << ReportGame::Bola << 1 << "QRlblAt" << "às";
+    QTest::newRow("printed it") << ReportGame::Euro << 6 << "QRlblPrinted" << "Stampato il";
+    QTest::newRow("unknown language is Portuguese") << ReportGame::Loto << 9 << "QRlblPercent" << "Percentagem";
+}
+
+void TestReportLayouts::captionsFollowTheLanguage()
+{
+    QFETCH(ReportGame, game);
+    QFETCH(int, language);
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+
+    const auto model = resultsModel({});
+    PreparedReport report;
+    createPrintLayout(game, language)->prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+    const ReportPageItem *item = findItem(report.pageItems(1), element);
+    QVERIFY(item);
+    QCOMPARE(item->text, text);
+}
+
+void TestReportLayouts::emptyTableStillPrintsOnePageWithHeaderAndFooter()
+{
+    const auto model = resultsModel({});
+    PreparedReport report;
+    TPrintEuro(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+
+    QVERIFY(report.isFinished());
+    QCOMPARE(report.pageCount(), 1);
+    const QString date = fixedLocale().toString(fixedPrintTime().date(), QLocale::ShortFormat);
+    const QString time = fixedLocale().toString(fixedPrintTime().time(), QLocale::ShortFormat);
+    const QList<QStringList> expected{
+        {"Probabilidades de acerto no Euromilhões"},
+        {"Prémios", "Acertos", "Probabilidades: 1 em", "Percentagem"},
+        {"Impresso em", date, "às", time},
+    };
+    QCOMPARE(report.pageLines(1), expected);
+    QVERIFY(findItem(report.pageItems(1), "QRImage1"));
+    QVERIFY(findItem(report.pageItems(1), "QRImage2"));
+}
+
+void TestReportLayouts::blankOddsPrintAsEmptyColumns()
+{
+    // Blank fixed-width columns, as the delete action leaves them.
+    const auto model = resultsModel({{"1º prémio", "6N + 1S", " ", "               "},
+                                     {"2º prémio", "6N", "", ""}});
+    PreparedReport report;
+    TPrintDreams(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+
+    const QList<QStringList> lines = report.pageLines(1);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(2), QStringList({"1º prémio", "6N + 1S", "", ""}));
+    QCOMPARE(lines.at(3), QStringList({"2º prémio", "6N", "", ""}));
+}
+
+void TestReportLayouts::storedOddsPrintOnOneLine_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("ending line break") << "19 191 900\r\n" << "19 191 900";
+    QTest::newRow("bare line feed") << "19 191 900\n" << "19 191 900";
+    QTest::newRow("trailing blanks") << "19 191 900      " << "19 191 900";
+    QTest::newRow("inner line break") << "19 191\r\n900" << "19 191 900";
+    QTest::newRow("plain") << "104" << "104";
+}
+
+void TestReportLayouts::storedOddsPrintOnOneLine()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, printed);
+
+    QCOMPARE(printableFieldText(stored), printed);
+    const QByteArray storedUtf8 = stored.toUtf8();
+    const auto model = resultsModel({{"1º prémio", "6N + 1S", storedUtf8.constData(), "0,0000052105 %"}});
+    PreparedReport report;
+    TPrintDreams(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+    const ReportPageItem *odds = findItem(report.pageItems(1), "QRDBText3");
+    QVERIFY(odds);
+    QCOMPARE(odds->text, printed);
+    QVERIFY2(qAbs(odds->rect.right() - 134.62) < 0.005, "the odds keep their right edge");
+}
+
+void TestReportLayouts::longTableFlowsOntoFurtherPages()
+{
+    auto model = resultsModel({});
+    for (int i = 1; i <= 40; ++i) {
+        model->appendRow({new QStandardItem(QString::number(i)), new QStandardItem(QStringLiteral("%1º prémio").arg(i)),
+                          new QStandardItem(QStringLiteral("x")), new QStandardItem(QString::number(i * 1000)),
+                          new QStandardItem(QStringLiteral("1 %"))});
+    }
+    PreparedReport report;
+    QSignalSpy pages(&report, &PreparedReport::pageAvailable);
+    QSignalSpy progress(&report, &PreparedReport::progressChanged);
+    QSignalSpy finished(&report, &PreparedReport::finished);
+    TPrintLoto(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+
+    // 297 - 20 - 26.46 - 8.47 leaves room for 32 rows of 7.41 mm.
+    QCOMPARE(report.pageCount(), 2);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.at(1).at(0).toInt(), 2);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QVERIFY(report.isFinished());
+
+    const ReportPage second = report.pageItems(2);
+    QVERIFY(findItem(second, "QRlblLoto"));
+    QVERIFY(findItem(second, "QRlblPrinted"));
+    const ReportPageItem *firstRowOfSecondPage = findItem(second, "QRDBText1");
+    QVERIFY(firstRowOfSecondPage);
+    QCOMPARE(firstRowOfSecondPage->text, QStringLiteral("33º prémio"));
+    QVERIFY(qAbs(firstRowOfSecondPage->rect.top() - 38.05) < 0.005);
+    const ReportPageItem *lastRowOfFirstPage = findItem(report.pageItems(1), "QRDBText1", 31);
+    QVERIFY(lastRowOfFirstPage);
+    QVERIFY(lastRowOfFirstPage->rect.bottom() < 297 - 10 - 8.47);
+}
+
+void TestReportLayouts::searchMatchesCaseUnlessAskedNotTo()
+{
+    const auto model = lotoModel();
+    PreparedReport report;
+    TPrintLoto(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
+
+    QVERIFY(report.pageContainsText(1, QStringLiteral("Totoloto")));
+    QVERIFY(!report.pageContainsText(1, QStringLiteral("totoloto")));
+    QVERIFY(report.pageContainsText(1, QStringLiteral("totoloto"), Qt::CaseInsensitive));
+    QVERIFY(!report.pageContainsText(2, QStringLiteral("Totoloto")));
+    QVERIFY(!report.pageContainsText(1, QString()));
+
+    const QList<ReportTextMatch> matches = report.findText(1, QStringLiteral("prémio"));
+    QCOMPARE(matches.size(), 6);
+    QVERIFY(qAbs(matches.first().rect.left() - 50.48) < 0.005);
+}
+
+QTEST_MAIN(TestReportLayouts)
+#include "tst_reportlayouts.moc"
