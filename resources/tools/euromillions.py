@@ -361,8 +361,8 @@ def tier_document(lang, L, P, t):
     title = f"{L['game']} – {L['ordinal'](t, False)} ({caption})"
     # Why the count is what it is, and what it gives; the steps' own work is the table.
     body = (f"<h2>{heading}</h2>\n"
-            f"<p>{typeset(lang, group_prose(intro))}</p>\n"
             + formula_paragraph(t, k, e)
+            + f"<p>{typeset(lang, group_prose(intro))}</p>\n"
             + odds_paragraph(L, t, k, e)
             + f"<h3>{L['h_steps']}</h3>\n"
             + steps_table(L, steps, values))
