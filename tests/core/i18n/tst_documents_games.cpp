@@ -376,8 +376,8 @@ private slots:
         for (const Number &n : numbers) {
             QVERIFY2(n.fraction.isEmpty(), "unexpected decimal");
             integers << n.digits;
-            const bool isYear = n.digits.size() == 4 && n.digits.startsWith(u"19"_qs)
-                || n.digits.size() == 4 && n.digits.startsWith(u"20"_qs);
+            const bool isYear = n.digits.size() == 4
+                && (n.digits.startsWith(u"19"_qs) || n.digits.startsWith(u"20"_qs));
             QVERIFY2(isSmall(n.digits) || isYear || quotable.contains(n.digits),
                      qPrintable(u"unexpected number %1"_qs.arg(n.digits)));
         }
