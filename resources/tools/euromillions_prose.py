@@ -133,7 +133,7 @@ TEXTS["pt"] = {
 <p>Duas abreviaturas acompanham esta página e os seus textos. <b>ncp</b>, o número de casos possíveis, é o número de apostas diferentes; <b>ncf</b>, o número de casos favoráveis, é o número dessas apostas que ganham um determinado prémio. Sendo todas as apostas igualmente prováveis, a probabilidade de um prémio é de 1 em ncp / ncf.</p>
 <p>O número de maneiras de escolher r elementos entre n, sem contar a ordem, é a combinação C(n, r) = n! / (r! × (n − r)!), em que n! = 1 × 2 × … × n é o factorial de n. Assim,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>Num prémio com k números e s estrelas certos, os k números acertados escolhem-se entre os 5 sorteados e os outros 5 − k números da aposta entre os 45 que não saíram; o mesmo para as estrelas, entre as 2 sorteadas e as 10 que não saíram:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>Cada separador de prémio divide ncp pelo seu ncf e fica com a parte inteira: a probabilidade «1 em N». A percentagem é 100 / N.</p>
+<p>Cada separador de prémio divide ncp pelo seu ncf e fica com a parte inteira: a probabilidade «1 em N». Em percentagem, (100 / N) %.</p>
 <h2>Os 13 prémios</h2>
 {table}<p>Ao todo, os 13 prémios somam {wins} combinações premiadas: cerca de uma aposta em cada {ratio} ganha algum prémio (ncp / {wins}). A ordem dos prémios segue a sua raridade e não apenas o número de acertos: 3 números com 2 estrelas (6.º prémio) é mais raro do que 4 números sem estrelas (7.º prémio), e 2 números com 2 estrelas (8.º) mais raro do que 3 números com 1 estrela (9.º).</p>
 <h2>Como usar os passos</h2>
@@ -172,7 +172,7 @@ TEXTS["en"] = {
 <p>Two abbreviations run through this page and its texts; they come from the Portuguese “número de casos possíveis” and “número de casos favoráveis”. <b>ncp</b>, the number of possible cases, is the number of different bets; <b>ncf</b>, the number of favourable cases, is the number of those bets that win a given prize. As every bet is equally likely, the odds of a prize are 1 in ncp / ncf.</p>
 <p>The number of ways to choose r elements out of n, regardless of order, is the combination C(n, r) = n! / (r! × (n − r)!), where n! = 1 × 2 × … × n is the factorial of n. So<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>For a prize with k numbers and s stars right, the k numbers hit are chosen among the 5 drawn and the other 5 − k numbers of the bet among the 45 not drawn; the same goes for the stars, among the 2 drawn and the 10 not drawn:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>The tab of each prize divides ncp by its ncf and keeps the whole part: the odds “1 in N”. The percentage is 100 / N.</p>
+<p>The tab of each prize divides ncp by its ncf and keeps the whole part: the odds “1 in N”. As a percentage, that is (100 / N) %.</p>
 <h2>The 13 prizes</h2>
 {table}<p>Together the 13 prizes hold {wins} winning combinations: roughly one bet in {ratio} wins some prize (ncp / {wins}). The order of the prizes follows their rarity, not just the number of hits: 3 numbers with 2 stars (6th prize) is rarer than 4 numbers without a star (7th prize), and 2 numbers with 2 stars (8th prize) rarer than 3 numbers with 1 star (9th prize).</p>
 <h2>How to use the steps</h2>
@@ -211,7 +211,7 @@ TEXTS["de"] = {
 <p>Zwei Abkürzungen ziehen sich durch diese Seite und ihre Texte; sie stammen aus dem Portugiesischen, „número de casos possíveis“ und „número de casos favoráveis“. <b>ncp</b>, die Anzahl der möglichen Fälle, ist die Anzahl der verschiedenen Tipps; <b>ncf</b>, die Anzahl der günstigen Fälle, ist die Anzahl der Tipps, die einen bestimmten Preis gewinnen. Da jeder Tipp gleich wahrscheinlich ist, beträgt die Chance auf einen Preis 1 zu ncp / ncf.</p>
 <p>Die Anzahl der Möglichkeiten, r von n Elementen ohne Beachtung der Reihenfolge auszuwählen, ist der Binomialkoeffizient C(n, r) = n! / (r! × (n − r)!), wobei n! = 1 × 2 × … × n die Fakultät von n ist. Also gilt<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>Bei einem Preis mit k richtigen Zahlen und s richtigen Sternen werden die k getroffenen Zahlen unter den 5 gezogenen gewählt und die übrigen 5 − k Zahlen des Tipps unter den 45 nicht gezogenen; ebenso bei den Sternen unter den 2 gezogenen und den 10 nicht gezogenen:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>Die Registerkarte jedes Preises teilt ncp durch ihr ncf und behält den ganzzahligen Teil: die Chance „1 zu N“. Der Prozentsatz ist 100 / N.</p>
+<p>Die Registerkarte jedes Preises teilt ncp durch ihr ncf und behält den ganzzahligen Teil: die Chance „1 zu N“. In Prozent sind das (100 / N) %.</p>
 <h2>Die 13 Preise</h2>
 {table}<p>Zusammen haben die 13 Preise {wins} Gewinnkombinationen: Im Schnitt gewinnt etwa einer von {ratio} Tipps irgendeinen Preis (ncp / {wins}). Die Reihenfolge der Preise folgt ihrer Seltenheit, nicht allein der Zahl der Treffer: 3 Zahlen mit 2 Sternen (6. Preis) sind seltener als 4 Zahlen ohne Stern (7. Preis), und 2 Zahlen mit 2 Sternen (8. Preis) seltener als 3 Zahlen mit 1 Stern (9. Preis).</p>
 <h2>So benutzen Sie die Schritte</h2>
@@ -250,7 +250,7 @@ TEXTS["es"] = {
 <p>Dos abreviaturas recorren esta página y sus textos; vienen del portugués «número de casos possíveis» y «número de casos favoráveis». <b>ncp</b>, el número de casos posibles, es el número de apuestas distintas; <b>ncf</b>, el número de casos favorables, es el número de esas apuestas que ganan un premio dado. Como todas las apuestas son igual de probables, la probabilidad de un premio es de 1 entre ncp / ncf.</p>
 <p>El número de maneras de elegir r elementos entre n, sin tener en cuenta el orden, es la combinación C(n, r) = n! / (r! × (n − r)!), donde n! = 1 × 2 × … × n es el factorial de n. Así,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>En un premio con k números y s estrellas acertados, los k números acertados se eligen entre los 5 extraídos y los otros 5 − k números de la apuesta entre los 45 no extraídos; igual con las estrellas, entre las 2 extraídas y las 10 no extraídas:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>La pestaña de cada premio divide ncp entre su ncf y se queda con la parte entera: la probabilidad «1 entre N». El porcentaje es 100 / N.</p>
+<p>La pestaña de cada premio divide ncp entre su ncf y se queda con la parte entera: la probabilidad «1 entre N». En porcentaje, (100 / N) %.</p>
 <h2>Los 13 premios</h2>
 {table}<p>En total, los 13 premios reúnen {wins} combinaciones premiadas: aproximadamente una apuesta de cada {ratio} gana algún premio (ncp / {wins}). El orden de los premios sigue su rareza y no solo el número de aciertos: 3 números con 2 estrellas (6.º) es más raro que 4 números sin estrellas (7.º), y 2 números con 2 estrellas (8.º) más raro que 3 números con 1 estrella (9.º).</p>
 <h2>Cómo usar los pasos</h2>
@@ -289,7 +289,7 @@ TEXTS["fr"] = {
 <p>Deux abréviations parcourent cette page et ses textes ; elles viennent du portugais « número de casos possíveis » et « número de casos favoráveis ». <b>ncp</b>, le nombre de cas possibles, est le nombre de grilles différentes ; <b>ncf</b>, le nombre de cas favorables, est le nombre de ces grilles qui gagnent un prix donné. Toutes les grilles étant également probables, la probabilité d’un prix est de 1 sur ncp / ncf.</p>
 <p>Le nombre de façons de choisir r éléments parmi n, sans tenir compte de l’ordre, est la combinaison C(n, r) = n! / (r! × (n − r)!), où n! = 1 × 2 × … × n est la factorielle de n. Ainsi,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>Pour un prix avec k bons numéros et s bonnes étoiles, les k bons numéros se choisissent parmi les 5 tirés et les 5 − k autres numéros de la grille parmi les 45 non tirés ; de même pour les étoiles, parmi les 2 tirées et les 10 non tirées :<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>L’onglet de chaque prix divise ncp par son ncf et garde la partie entière : la probabilité « 1 sur N ». Le pourcentage est 100 / N.</p>
+<p>L’onglet de chaque prix divise ncp par son ncf et garde la partie entière : la probabilité « 1 sur N ». En pourcentage, cela fait (100 / N) %.</p>
 <h2>Les 13 prix</h2>
 {table}<p>Au total, les 13 prix comptent {wins} combinaisons gagnantes : environ une grille sur {ratio} gagne quelque chose (ncp / {wins}). L’ordre des prix suit leur rareté et non le seul nombre de bons numéros : 3 numéros avec 2 étoiles (6<sup>e</sup> prix) est plus rare que 4 numéros sans étoile (7<sup>e</sup> prix), et 2 numéros avec 2 étoiles (8<sup>e</sup>) plus rare que 3 numéros avec 1 étoile (9<sup>e</sup>).</p>
 <h2>Utiliser les étapes</h2>
@@ -328,7 +328,7 @@ TEXTS["it"] = {
 <p>Due abbreviazioni percorrono questa pagina e i suoi testi; vengono dal portoghese «número de casos possíveis» e «número de casos favoráveis». <b>ncp</b>, il numero di casi possibili, è il numero di giocate diverse; <b>ncf</b>, il numero di casi favorevoli, è il numero di quelle giocate che vincono un dato premio. Poiché tutte le giocate sono ugualmente probabili, la probabilità di un premio è di 1 su ncp / ncf.</p>
 <p>Il numero di modi di scegliere r elementi fra n, senza tener conto dell’ordine, è la combinazione C(n, r) = n! / (r! × (n − r)!), dove n! = 1 × 2 × … × n è il fattoriale di n. Quindi<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>Per un premio con k numeri e s stelle indovinati, i k numeri indovinati si scelgono fra i 5 estratti e gli altri 5 − k numeri della giocata fra i 45 non estratti; lo stesso per le stelle, fra le 2 estratte e le 10 non estratte:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>La scheda di ogni premio divide ncp per il suo ncf e tiene la parte intera: la probabilità «1 su N». La percentuale è 100 / N.</p>
+<p>La scheda di ogni premio divide ncp per il suo ncf e tiene la parte intera: la probabilità «1 su N». In percentuale, (100 / N) %.</p>
 <h2>I 13 premi</h2>
 {table}<p>In tutto i 13 premi contano {wins} combinazioni vincenti: circa una giocata su {ratio} vince qualcosa (ncp / {wins}). L’ordine dei premi segue la loro rarità e non solo il numero di successi: 3 numeri con 2 stelle (6º) è più raro di 4 numeri senza stelle (7º), e 2 numeri con 2 stelle (8º) più raro di 3 numeri con 1 stella (9º).</p>
 <h2>Come usare i passi</h2>
