@@ -331,15 +331,6 @@ def steps_table(L, steps, values):
             + "\n".join(rows) + "\n</table>\n")
 
 
-def formula_paragraph(t, k, e):
-    factors = binomial_factors(k, e)
-    name = "ncp" if t == 1 else "ncf"
-    total = math.prod(math.comb(n, r) for n, r in factors)
-    return (f"<p><b>{name}</b> = " + " × ".join(f"C({n}, {r})" for n, r in factors)
-            + " = " + " × ".join(group(math.comb(n, r)) for n, r in factors)
-            + f" = <b>{group(total)}</b></p>\n")
-
-
 def odds_paragraph(L, t, k, e):
     sep = L["sep"]
     ncf = 1 if t == 1 else ncf_of(k, e)
@@ -359,12 +350,11 @@ def tier_document(lang, L, P, t):
     heading = typeset(lang, L["tier_heading"].format(
         t=L["ordinal"](t, True), tab=caption, hits=L["hits"](k, e)))
     title = f"{L['game']} – {L['ordinal'](t, False)} ({caption})"
-    # Why the count is what it is, and what it gives; the steps' own work is the table.
-    body = (f"<h2>{heading}</h2>\n"
-            + formula_paragraph(t, k, e)
-            + f"<p>{typeset(lang, group_prose(intro))}</p>\n"
+    # Why the count is what it is, and what it gives; the banner above shows the formula and the
+    # table the steps' own work, so the text reads without scrolling.
+    body = (f"<p><b>{heading}.</b> {typeset(lang, group_prose(intro))}</p>\n"
             + odds_paragraph(L, t, k, e)
-            + f"<h3>{L['h_steps']}</h3>\n"
+            + f"<h4>{L['h_steps']}</h4>\n"
             + steps_table(L, steps, values))
     return page(lang, title, body)
 

@@ -99,7 +99,6 @@ ODDS_CAPTION = {
 # steps: (kind, number, caption, value) with kind "" (plain), "A", "B",
 # "ncf", "odds" (the last step) or "calc" (a single-step tier); a caption
 # of None is the page's odds caption in the active language.
-# headline: the count's formula, each factor's value and the count.
 # mode: "ncp" (the count is the odds, one favourable case) or "ncf"
 # (the odds are ncp / ncf).
 
@@ -115,7 +114,6 @@ def steps_check(tier, game_ncp):
 
 TOTOLOTO_TIERS = [
     dict(name="TOTOLOTO_1P", mode="ncp", count=LOTO_NCP,
-         headline=("ncp", "C(49, 5) × C(13, 1)", [C(49, 5), C(13, 1)]),
          steps=[("", 1, "49 !", F(49)), ("", 2, "5 !", F(5)), ("", 3, "44 !", F(44)),
                 ("", 4, "5 ! * 44 !", F(5) * F(44)), ("", 5, "13 !", F(13)), ("", 6, "1 !", F(1)),
                 ("", 7, "12 !", F(12)), ("", 8, "1 ! * 12 !", F(1) * F(12)),
@@ -123,42 +121,33 @@ TOTOLOTO_TIERS = [
                 ("B", 10, "13 ! / (1 ! * 12 !)", F(13) // (F(1) * F(12))),
                 ("odds", 11, "A * B", C(49, 5) * C(13, 1))]),
     dict(name="TOTOLOTO_2P", mode="ncf", count=C(5, 5) * C(12, 1),
-         headline=("ncf", "C(5, 5) × C(12, 1)", [C(5, 5), C(12, 1)]),
          steps=[("", 1, "12 !", F(12)), ("", 2, "11 !", F(11)),
                 ("ncf", 3, "12 ! / 11 !", 12), ("odds", 4, None, LOTO_NCP // 12)]),
     dict(name="TOTOLOTO_3P", mode="ncf", count=C(5, 4) * C(44, 1) * C(13, 1),
-         headline=("ncf", "C(5, 4) × C(44, 1) × C(13, 1)", [C(5, 4), C(44, 1), C(13, 1)]),
          steps=[("", 1, "44 !", F(44)), ("", 2, "43 !", F(43)), ("A", 3, "44 ! / 43 !", 44),
                 ("ncf", 4, "5 * A * 13", 44 * 13 * 5), ("odds", 5, None, LOTO_NCP // 2860)]),
     dict(name="TOTOLOTO_4P", mode="ncf", count=C(5, 3) * C(44, 2) * C(13, 1),
-         headline=("ncf", "C(5, 3) × C(44, 2) × C(13, 1)", [C(5, 3), C(44, 2), C(13, 1)]),
          steps=[("A", 1, "5 ! / (3 ! * 2 !)", 20 // 2), ("B", 2, "44 ! / (2 ! * 42 !)", 1892 // 2),
                 ("ncf", 3, "A * B * 13", 946 * 13 * 10), ("odds", 4, None, LOTO_NCP // 122980)]),
     dict(name="TOTOLOTO_5P", mode="ncf", count=C(5, 2) * C(44, 3) * C(13, 1),
-         headline=("ncf", "C(5, 2) × C(44, 3) × C(13, 1)", [C(5, 2), C(44, 3), C(13, 1)]),
          steps=[("A", 1, "5 ! / (2 ! * 3 !)", 10), ("B", 2, "44 ! / ( 3 ! * 41 !)", 13244, "13244"),
                 ("ncf", 3, "A * B * 13", 10 * 13244 * 13), ("odds", 4, None, LOTO_NCP // 1721720)]),
     dict(name="TOTOLOTO_6P", mode="ncp", count=C(13, 1),
-         headline=("ncp", "C(13, 1) = 13! / (1! × 12!)", None),
          steps=[("", 1, "13 !", F(13)), ("", 2, "12 !", F(12)),
                 ("odds", 3, "13 ! / 12 !", F(13) // F(12))]),
 ]
 
 TOTOBOLA_TIERS = [
     dict(name="TOTOBOLA_1P", mode="ncp", count=BOLA_NCP,
-         headline=("ncp", "3<sup>14</sup>", None),
          steps=[("calc", 1, "3 ^ 14", 3 ** 14)]),
     dict(name="TOTOBOLA_2P", mode="ncf", count=C(14, 13) * 1 ** 13 * 2 ** 1,
-         headline=("ncf", "C(14, 13) × 1<sup>13</sup> × 2<sup>1</sup>", [C(14, 13), 1, 2]),
          steps=[("", 1, "14 !", F(14)), ("", 2, "13 !", F(13)),
                 ("ncf", 3, "(14 ! / 13 !) * 2", 14 * 2), ("odds", 4, None, BOLA_NCP // 28)]),
     dict(name="TOTOBOLA_3P", mode="ncf", count=C(14, 12) * 1 ** 12 * 2 ** 2,
-         headline=("ncf", "C(14, 12) × 1<sup>12</sup> × 2<sup>2</sup>", [C(14, 12), 1, 4]),
          steps=[("", 1, "14 !", F(14)), ("", 2, "12 !", F(12)),
                 ("A", 3, "14 ! / (12 ! * 2 !)", 182 // 2), ("B", 4, "2 ^ 2", 2 ** 2),
                 ("ncf", 5, "A * B", 91 * 4), ("odds", 6, None, BOLA_NCP // 364)]),
     dict(name="TOTOBOLA_4P", mode="ncf", count=C(14, 11) * 1 ** 11 * 2 ** 3,
-         headline=("ncf", "C(14, 11) × 1<sup>11</sup> × 2<sup>3</sup>", [C(14, 11), 1, 8]),
          steps=[("", 1, "14 !", F(14)), ("", 2, "11 !", F(11)),
                 ("A", 3, "14 ! / (11 ! * 3 !)", 2184 // 6), ("B", 4, "2 ^ 3", 2 ** 3),
                 ("ncf", 5, "A * B", 364 * 8), ("odds", 6, None, BOLA_NCP // 2912)]),
@@ -617,12 +606,6 @@ def tier_document(game, tier, lang, game_ncp):
     fix = french if lang == "FRENCH" else (lambda s: s)
     count = tier["count"]
 
-    label, formula, factors = tier["headline"]
-    parts = [label, formula]
-    if factors:
-        parts.append(" × ".join(grouped(f) for f in factors))
-    headline = " = ".join(parts + [grouped(count)])
-
     if tier["mode"] == "ncp":
         n = count
         odds = prose["lead"] + " " + glossary.odds_sentence(
@@ -646,12 +629,11 @@ def tier_document(game, tier, lang, game_ncp):
                     f"<td style=\"white-space:nowrap\">{shown}</td>"
                     f"<td align=\"right\">{result}</td></tr>")
 
-    # The why of the count, then its result; the walk through the steps is the table.
-    body = [f"<h3>{fix(prose['title'])}</h3>",
-            f"<p><b>{headline}</b></p>",
-            f"<p>{fix(prose['body'][0].format(**V))}</p>",
+    # The why of the count, then what it gives; the banner above shows the formula and the steps
+    # below show the work, so the text stays short enough to read without scrolling.
+    body = [f"<p><b>{fix(prose['title'])}.</b> {fix(prose['body'][0].format(**V))}</p>",
             f"<p>{fix(odds)}</p>"]
-    body.append(f"<p><b>{heading}</b></p>")
+    body.append(f"<h4>{heading}</h4>")
     body.append("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n" + "\n".join(rows) + "\n</table>")
     return page(lang, f"{game.capitalize()} – {fix(prose['title'])}", body)
 

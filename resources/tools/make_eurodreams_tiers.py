@@ -170,8 +170,7 @@ PHRASES = {
     "pt": dict(
         hits1="6 números + número de sonho", hits2="6 números", hitsk="{k} números",
         intro1="Uma aposta simples escolhe <b>6 números entre 40</b> e <b>1 número de sonho entre 5</b>. "
-               "A ordem não interessa, por isso contam-se combinações: C(n,r) = n! / (r! × (n − r)!) "
-               "é o número de maneiras de escolher r elementos entre n. O número de casos possíveis, "
+               "A ordem não interessa, por isso contam-se combinações; o número de casos possíveis, "
                "<b>ncp</b>, é o de todas as apostas simples diferentes:",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} maneiras de escolher os 6 números;",
                "C(5,1) = 5! / (1! × 4!) = 5 maneiras de escolher o número de sonho;",
@@ -200,10 +199,8 @@ PHRASES = {
     "de": dict(
         hits1="6 Richtige + Traumzahl", hits2="6 Richtige", hitsk="{k} Richtige",
         intro1="Ein einfacher Tipp besteht aus <b>6 Zahlen aus 40</b> und <b>1 Traumzahl aus 5</b>. "
-               "Die Reihenfolge spielt keine Rolle, deshalb zählt man Kombinationen: "
-               "C(n,r) = n! / (r! × (n − r)!) ist die Anzahl der Möglichkeiten, r Elemente aus n "
-               "auszuwählen. Die Anzahl der möglichen Fälle, <b>ncp</b>, ist die aller verschiedenen "
-               "einfachen Tipps:",
+               "Die Reihenfolge spielt keine Rolle, deshalb zählt man Kombinationen; die Anzahl der "
+               "möglichen Fälle, <b>ncp</b>, ist die aller verschiedenen einfachen Tipps:",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} Möglichkeiten für die 6 Zahlen;",
                "C(5,1) = 5! / (1! × 4!) = 5 Möglichkeiten für die Traumzahl;",
                "ncp = C(40,6) × C(5,1) = {c406} × 5 = {ncp}."],
@@ -231,8 +228,7 @@ PHRASES = {
     "en": dict(
         hits1="6 numbers + Dream Number", hits2="6 numbers", hitsk="{k} numbers",
         intro1="A simple bet picks <b>6 numbers out of 40</b> and <b>1 Dream Number out of 5</b>. "
-               "The order does not matter, so we count combinations: C(n,r) = n! / (r! × (n − r)!) "
-               "is the number of ways of choosing r items out of n. The number of possible cases, "
+               "The order does not matter, so we count combinations; the number of possible cases, "
                "<b>ncp</b>, is the number of different simple bets:",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} ways of choosing the 6 numbers;",
                "C(5,1) = 5! / (1! × 4!) = 5 ways of choosing the Dream Number;",
@@ -261,8 +257,7 @@ PHRASES = {
     "es": dict(
         hits1="6 números + número Sueño", hits2="6 números", hitsk="{k} números",
         intro1="Una apuesta simple elige <b>6 números de 40</b> y <b>1 número Sueño de 5</b>. El orden "
-               "no importa, así que se cuentan combinaciones: C(n,r) = n! / (r! × (n − r)!) es el "
-               "número de maneras de elegir r elementos entre n. El número de casos posibles, "
+               "no importa, así que se cuentan combinaciones; el número de casos posibles, "
                "<b>ncp</b>, es el de todas las apuestas simples distintas:",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} maneras de elegir los 6 números;",
                "C(5,1) = 5! / (1! × 4!) = 5 maneras de elegir el número Sueño;",
@@ -291,8 +286,7 @@ PHRASES = {
     "fr": dict(
         hits1="6 numéros + numéro Dream", hits2="6 numéros", hitsk="{k} numéros",
         intro1="Une grille simple comporte <b>6 numéros sur 40</b> et <b>1 numéro Dream sur 5</b>. "
-               "L’ordre ne compte pas : on dénombre donc des combinaisons, C(n,r) = n! / (r! × (n − r)!) "
-               "étant le nombre de façons de choisir r éléments parmi n. Le nombre de cas possibles, "
+               "L’ordre ne compte pas : on dénombre donc des combinaisons ; le nombre de cas possibles, "
                "le <b>ncp</b>, est celui de toutes les grilles simples différentes :",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} façons de choisir les 6 numéros ;",
                "C(5,1) = 5! / (1! × 4!) = 5 façons de choisir le numéro Dream ;",
@@ -321,9 +315,8 @@ PHRASES = {
     "it": dict(
         hits1="6 numeri + numero Dream", hits2="6 numeri", hitsk="{k} numeri",
         intro1="Una giocata semplice sceglie <b>6 numeri su 40</b> e <b>1 numero Dream su 5</b>. "
-               "L’ordine non conta, quindi si contano combinazioni: C(n,r) = n! / (r! × (n − r)!) è il "
-               "numero di modi di scegliere r elementi su n. Il numero dei casi possibili, l’<b>ncp</b>, "
-               "è quello di tutte le giocate semplici diverse:",
+               "L’ordine non conta, quindi si contano combinazioni; il numero dei casi possibili, "
+               "l’<b>ncp</b>, è quello di tutte le giocate semplici diverse:",
         list1=["C(40,6) = 40! / (6! × 34!) = {c406} modi di scegliere i 6 numeri;",
                "C(5,1) = 5! / (1! × 4!) = 5 modi di scegliere il numero Dream;",
                "ncp = C(40,6) × C(5,1) = {c406} × 5 = {ncp}."],
@@ -365,10 +358,9 @@ def text(L, t, n):
     fill["miss"] = P["miss1"] if m == 1 else P["missm"].format(m=m)
     key = {1: "1", 2: "2"}.get(t, "k")
     hits = P["hits" + key].format(k=k)
-    items = "\n".join(f"<li>{item.format(**fill)}</li>" for item in P["list" + key])
-    parts = [f"<h2>{prize} — {hits}</h2>",
-             f"<p>{P['intro' + key].format(**fill)}</p>",
-             f"<ul>\n{items}\n</ul>"]
+    # The factors in one sentence; their product is the banner's formula and the steps' last value.
+    items = [item.format(**fill).rstrip(" ;") for item in P["list" + key][:-1]]
+    parts = [f"<p><b>{prize} — {hits}.</b> {P['intro' + key].format(**fill)} {(' ; ' if lang == 'fr' else '; ').join(items)}.</p>"]
     if t == 6:
         parts.append(f"<p>{P['tier6'].format(**fill)}</p>")
     else:
@@ -382,7 +374,7 @@ def text(L, t, n):
         else:
             extra = "" if t == 2 else " " + P["stored"].format(**fill)
             parts.append(f"<p>{odds}{extra}</p>")
-    parts.append(f"<h3>{words['steps_heading']}</h3>")
+    parts.append(f"<h4>{words['steps_heading']}</h4>")
     parts.append(table(t, L))
     return "\n".join(parts)
 
