@@ -331,15 +331,14 @@ def steps_table(L, steps, values):
             + "\n".join(rows) + "\n</table>\n")
 
 
-def odds_paragraph(L, t, k, e):
+def odds_sentence(L, t, k, e):
     sep = L["sep"]
     ncf = 1 if t == 1 else ncf_of(k, e)
     n = NCP // ncf
     q = None if NCP % ncf == 0 else decimal_text(Decimal(NCP) / Decimal(ncf), 2, sep)
     pct = glossary.percent(group(n), f"<b>{percent_text(n, sep)[:-2]}</b>",
                           10 ** 13 % n == 0, NBSP)
-    text = glossary.odds_sentence(L["lang"], group(NCP), group(ncf), group(n), pct, q)
-    return "<p>" + typeset(L["lang"], text) + "</p>\n"
+    return typeset(L["lang"], glossary.odds_sentence(L["lang"], group(NCP), group(ncf), group(n), pct, q))
 
 
 def tier_document(lang, L, P, t):
@@ -352,8 +351,7 @@ def tier_document(lang, L, P, t):
     title = f"{L['game']} – {L['ordinal'](t, False)} ({caption})"
     # Why the count is what it is, and what it gives; the banner above shows the formula and the
     # table the steps' own work, so the text reads without scrolling.
-    body = (f"<p><b>{heading}.</b> {typeset(lang, group_prose(intro))}</p>\n"
-            + odds_paragraph(L, t, k, e)
+    body = (f"<p><b>{heading}.</b> {typeset(lang, group_prose(intro))} {odds_sentence(L, t, k, e)}</p>\n"
             + f"<h4>{L['h_steps']}</h4>\n"
             + steps_table(L, steps, values))
     return page(lang, title, body)

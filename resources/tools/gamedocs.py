@@ -170,32 +170,32 @@ PROSE["TOTOLOTO_1P"] = {
     "PORTUGUESE": dict(
         title="1.º prémio: 5 números + número da sorte",
         lead="Só uma aposta acerta em tudo (ncf = 1).",
-        body=["O 1.º prémio exige a chave completa; por isso a sua contagem é a de todas as apostas possíveis, o ncp. Os 5 números formam uma combinação, porque a ordem em que saem não interessa: C(49, 5) = 49! / (5! × 44!) conta as maneiras de escolher 5 dos 49 números. Simplificando 44!, fica (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. O número da sorte é um de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada escolha de números pode juntar-se a qualquer número da sorte, por isso as duas contagens multiplicam-se.",
+        body=["O 1.º prémio exige a chave completa; por isso a sua contagem é a de todas as apostas possíveis, o ncp. Os 5 números formam uma combinação, porque a ordem em que saem não interessa: C(49, 5) = 49! / (5! × 44!) conta as maneiras de escolher 5 dos 49 números. O número da sorte é um de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada escolha de números pode juntar-se a qualquer número da sorte, por isso as duas contagens multiplicam-se.",
               "Os passos 1 a 4 e 9 calculam C(49, 5) com os factoriais completos (A); os passos 5 a 8 e 10 calculam C(13, 1) (B); o passo 11 multiplica A por B."]),
     "GERMAN": dict(
         title="1. Preis: 5 Zahlen + Glückszahl",
         lead="Nur ein einziger Tipp trifft alles (ncf = 1).",
-        body=["Für den 1. Preis muss der ganze Tipp stimmen; seine Anzahl ist daher die aller möglichen Tipps, ncp. Die 5 Zahlen bilden eine Kombination, denn auf die Reihenfolge der Ziehung kommt es nicht an: C(49, 5) = 49! / (5! × 44!) zählt, auf wie viele Arten man 5 der 49 Zahlen auswählen kann. Kürzt man 44!, bleibt (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. Die Glückszahl ist eine von 13: C(13, 1) = 13! / (1! × 12!) = 13. Jede Auswahl von Zahlen lässt sich mit jeder Glückszahl verbinden, also werden die beiden Anzahlen multipliziert.",
+        body=["Für den 1. Preis muss der ganze Tipp stimmen; seine Anzahl ist daher die aller möglichen Tipps, ncp. Die 5 Zahlen bilden eine Kombination, denn auf die Reihenfolge der Ziehung kommt es nicht an: C(49, 5) = 49! / (5! × 44!) zählt, auf wie viele Arten man 5 der 49 Zahlen auswählen kann. Die Glückszahl ist eine von 13: C(13, 1) = 13! / (1! × 12!) = 13. Jede Auswahl von Zahlen lässt sich mit jeder Glückszahl verbinden, also werden die beiden Anzahlen multipliziert.",
               "Die Schritte 1 bis 4 und 9 berechnen C(49, 5) mit den vollständigen Fakultäten (A), die Schritte 5 bis 8 und 10 berechnen C(13, 1) (B), und Schritt 11 multipliziert A mit B."]),
     "ENGLISH": dict(
         title="1st prize: 5 numbers + lucky number",
         lead="Only one bet gets everything right (ncf = 1).",
-        body=["The 1st prize needs the whole key, so its count is the count of all possible bets, ncp. The 5 numbers form a combination, since the order in which they are drawn does not matter: C(49, 5) = 49! / (5! × 44!) counts the ways of choosing 5 of the 49 numbers. Cancelling 44! leaves (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. The lucky number is one of 13: C(13, 1) = 13! / (1! × 12!) = 13. Any choice of numbers can go with any lucky number, so the two counts multiply.",
+        body=["The 1st prize needs the whole key, so its count is the count of all possible bets, ncp. The 5 numbers form a combination, since the order in which they are drawn does not matter: C(49, 5) = 49! / (5! × 44!) counts the ways of choosing 5 of the 49 numbers. The lucky number is one of 13: C(13, 1) = 13! / (1! × 12!) = 13. Any choice of numbers can go with any lucky number, so the two counts multiply.",
               "Steps 1 to 4 and 9 work out C(49, 5) with the full factorials (A); steps 5 to 8 and 10 work out C(13, 1) (B); step 11 multiplies A by B."]),
     "SPANISH": dict(
         title="1.<sup>er</sup> premio: 5 números + número de la suerte",
         lead="Solo una apuesta lo acierta todo (ncf = 1).",
-        body=["El 1.<sup>er</sup> premio exige la combinación completa, así que su recuento es el de todas las apuestas posibles, el ncp. Los 5 números forman una combinación, porque el orden en que salen no importa: C(49, 5) = 49! / (5! × 44!) cuenta las maneras de elegir 5 de los 49 números. Al simplificar 44! queda (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. El número de la suerte es uno de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada elección de números puede ir con cualquier número de la suerte, por lo que ambos recuentos se multiplican.",
+        body=["El 1.<sup>er</sup> premio exige la combinación completa, así que su recuento es el de todas las apuestas posibles, el ncp. Los 5 números forman una combinación, porque el orden en que salen no importa: C(49, 5) = 49! / (5! × 44!) cuenta las maneras de elegir 5 de los 49 números. El número de la suerte es uno de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada elección de números puede ir con cualquier número de la suerte, por lo que ambos recuentos se multiplican.",
               "Los pasos 1 a 4 y 9 calculan C(49, 5) con los factoriales completos (A); los pasos 5 a 8 y 10 calculan C(13, 1) (B); el paso 11 multiplica A por B."]),
     "FRENCH": dict(
         title="1<sup>er</sup> prix : 5 numéros + numéro chance",
         lead="Une seule grille trouve tout (ncf = 1).",
-        body=["Le 1<sup>er</sup> prix exige la grille entière : son dénombrement est donc celui de toutes les grilles possibles, le ncp. Les 5 numéros forment une combinaison, car l’ordre du tirage ne compte pas : C(49, 5) = 49! / (5! × 44!) compte les façons de choisir 5 numéros parmi 49. En simplifiant par 44!, il reste (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. Le numéro chance est l’un des 13 : C(13, 1) = 13! / (1! × 12!) = 13. Chaque choix de numéros peut aller avec chaque numéro chance : les deux nombres se multiplient.",
+        body=["Le 1<sup>er</sup> prix exige la grille entière : son dénombrement est donc celui de toutes les grilles possibles, le ncp. Les 5 numéros forment une combinaison, car l’ordre du tirage ne compte pas : C(49, 5) = 49! / (5! × 44!) compte les façons de choisir 5 numéros parmi 49. Le numéro chance est l’un des 13 : C(13, 1) = 13! / (1! × 12!) = 13. Chaque choix de numéros peut aller avec chaque numéro chance : les deux nombres se multiplient.",
               "Les étapes 1 à 4 et 9 calculent C(49, 5) avec les factorielles complètes (A) ; les étapes 5 à 8 et 10 calculent C(13, 1) (B) ; l’étape 11 multiplie A par B."]),
     "ITALIAN": dict(
         title="1º premio: 5 numeri + numero fortunato",
         lead="Una sola giocata indovina tutto (ncf = 1).",
-        body=["Il 1º premio richiede la combinazione completa: il suo conteggio è quindi quello di tutte le giocate possibili, l’ncp. I 5 numeri formano una combinazione, perché l’ordine di estrazione non conta: C(49, 5) = 49! / (5! × 44!) conta i modi di scegliere 5 dei 49 numeri. Semplificando 44! resta (49 × 48 × 47 × 46 × 45) / 120 = {ff49_5} / 120 = {c49_5}. Il numero fortunato è uno di 13: C(13, 1) = 13! / (1! × 12!) = 13. Ogni scelta di numeri può andare con ogni numero fortunato, quindi i due conteggi si moltiplicano.",
+        body=["Il 1º premio richiede la combinazione completa: il suo conteggio è quindi quello di tutte le giocate possibili, l’ncp. I 5 numeri formano una combinazione, perché l’ordine di estrazione non conta: C(49, 5) = 49! / (5! × 44!) conta i modi di scegliere 5 dei 49 numeri. Il numero fortunato è uno di 13: C(13, 1) = 13! / (1! × 12!) = 13. Ogni scelta di numeri può andare con ogni numero fortunato, quindi i due conteggi si moltiplicano.",
               "I passi da 1 a 4 e il 9 calcolano C(49, 5) con i fattoriali completi (A); i passi da 5 a 8 e il 10 calcolano C(13, 1) (B); il passo 11 moltiplica A per B."]),
 }
 
@@ -310,33 +310,27 @@ PROSE["TOTOLOTO_5P"] = {
 PROSE["TOTOLOTO_6P"] = {
     "PORTUGUESE": dict(
         title="6.º prémio: número da sorte",
-        lead="Só um dos 13 números da sorte é o certo.",
-        body=["Para este prémio conta apenas o número da sorte. Os casos possíveis são os 13 números da sorte e o favorável é um só, o sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. A probabilidade de acertar no número da sorte é, pois, de 1 em 13; os cinco números não entram nesta conta. As tabelas publicadas dão para este prémio um valor um pouco maior (cerca de 1 em 14), porque contam só as apostas cujo melhor prémio é este — o número da sorte certo e, no máximo, um dos cinco números —, enquanto aqui conta todo o acerto no número da sorte.",
+        body=["Para este prémio conta apenas o número da sorte. Os casos possíveis são os 13 números da sorte e o favorável é um só, o sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Os cinco números não entram nesta conta. As tabelas publicadas dão para este prémio um valor um pouco maior (cerca de 1 em 14), porque contam só as apostas cujo melhor prémio é este — o número da sorte certo e, no máximo, um dos cinco números —, enquanto aqui conta todo o acerto no número da sorte.",
               "O passo 1 mostra 13!, o passo 2 mostra 12! e o passo 3 divide o primeiro pelo segundo. É este o separador que está à frente quando a página abre."]),
     "GERMAN": dict(
         title="6. Preis: Glückszahl",
-        lead="Nur eine der 13 Glückszahlen ist die richtige.",
-        body=["Für diesen Preis zählt nur die Glückszahl. Die möglichen Fälle sind die 13 Glückszahlen, günstig ist allein die gezogene: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Die Chance, die Glückszahl zu treffen, beträgt also 1 zu 13; die fünf Zahlen gehen in diese Rechnung nicht ein. Veröffentlichte Tabellen nennen für diesen Preis einen etwas höheren Wert (etwa 1 zu 14), weil sie nur die Tipps zählen, deren bester Preis dieser ist – die Glückszahl richtig und höchstens eine der fünf Zahlen –, während hier jeder Treffer der Glückszahl zählt.",
+        body=["Für diesen Preis zählt nur die Glückszahl. Die möglichen Fälle sind die 13 Glückszahlen, günstig ist allein die gezogene: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Die fünf Zahlen gehen in diese Rechnung nicht ein. Veröffentlichte Tabellen nennen für diesen Preis einen etwas höheren Wert (etwa 1 zu 14), weil sie nur die Tipps zählen, deren bester Preis dieser ist – die Glückszahl richtig und höchstens eine der fünf Zahlen –, während hier jeder Treffer der Glückszahl zählt.",
               "Schritt 1 zeigt 13!, Schritt 2 zeigt 12!, und Schritt 3 teilt das eine durch das andere. Diese Registerkarte liegt vorn, wenn die Seite geöffnet wird."]),
     "ENGLISH": dict(
         title="6th prize: lucky number",
-        lead="Only one of the 13 lucky numbers is the right one.",
-        body=["For this prize only the lucky number counts. The possible cases are the 13 lucky numbers and the favourable one is the number drawn: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. The chance of guessing the lucky number is therefore 1 in 13; the five numbers play no part in this count. Published tables give a slightly higher figure for this prize (about 1 in 14), because they count only the bets whose best prize is this one – the lucky number right and at most one of the five numbers – while here every right lucky number counts.",
+        body=["For this prize only the lucky number counts. The possible cases are the 13 lucky numbers and the favourable one is the number drawn: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. The five numbers play no part in this count. Published tables give a slightly higher figure for this prize (about 1 in 14), because they count only the bets whose best prize is this one – the lucky number right and at most one of the five numbers – while here every right lucky number counts.",
               "Step 1 shows 13!, step 2 shows 12! and step 3 divides the first by the second. This is the tab in front when the page opens."]),
     "SPANISH": dict(
         title="6.º premio: número de la suerte",
-        lead="Solo uno de los 13 números de la suerte es el correcto.",
-        body=["Para este premio solo cuenta el número de la suerte. Los casos posibles son los 13 números de la suerte y el favorable es el sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. La probabilidad de acertar el número de la suerte es, pues, de 1 entre 13; los cinco números no intervienen en esta cuenta. Las tablas publicadas dan para este premio una cifra algo mayor (cerca de 1 entre 14), porque solo cuentan las apuestas cuyo mejor premio es este —el número de la suerte acertado y, como mucho, uno de los cinco números—, mientras que aquí cuenta todo acierto del número de la suerte.",
+        body=["Para este premio solo cuenta el número de la suerte. Los casos posibles son los 13 números de la suerte y el favorable es el sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Los cinco números no intervienen en esta cuenta. Las tablas publicadas dan para este premio una cifra algo mayor (cerca de 1 entre 14), porque solo cuentan las apuestas cuyo mejor premio es este —el número de la suerte acertado y, como mucho, uno de los cinco números—, mientras que aquí cuenta todo acierto del número de la suerte.",
               "El paso 1 muestra 13!, el paso 2 muestra 12! y el paso 3 divide el primero entre el segundo. Esta es la pestaña que aparece delante al abrir la página."]),
     "FRENCH": dict(
         title="6<sup>e</sup> prix : numéro chance",
-        lead="Un seul des 13 numéros chance est le bon.",
-        body=["Pour ce prix, seul le numéro chance compte. Les cas possibles sont les 13 numéros chance et le cas favorable est le numéro tiré : C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. La probabilité de trouver le numéro chance est donc de 1 sur 13 ; les cinq numéros n’interviennent pas dans ce calcul. Les tableaux publiés donnent pour ce prix un chiffre un peu plus élevé (environ 1 sur 14), car ils ne comptent que les grilles dont le meilleur prix est celui-ci – numéro chance juste et au plus un des cinq numéros –, alors qu’ici tout numéro chance juste compte.",
+        body=["Pour ce prix, seul le numéro chance compte. Les cas possibles sont les 13 numéros chance et le cas favorable est le numéro tiré : C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Les cinq numéros n’interviennent pas dans ce calcul. Les tableaux publiés donnent pour ce prix un chiffre un peu plus élevé (environ 1 sur 14), car ils ne comptent que les grilles dont le meilleur prix est celui-ci – numéro chance juste et au plus un des cinq numéros –, alors qu’ici tout numéro chance juste compte.",
               "L’étape 1 affiche 13!, l’étape 2 affiche 12! et l’étape 3 divise le premier par le second. C’est l’onglet affiché à l’ouverture de la page."]),
     "ITALIAN": dict(
         title="6º premio: numero fortunato",
-        lead="Solo uno dei 13 numeri fortunati è quello giusto.",
-        body=["Per questo premio conta solo il numero fortunato. I casi possibili sono i 13 numeri fortunati e quello favorevole è il numero estratto: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. La probabilità di indovinare il numero fortunato è quindi di 1 su 13; i cinque numeri non entrano in questo calcolo. Le tabelle pubblicate danno per questo premio un valore un po’ più alto (circa 1 su 14), perché contano solo le giocate il cui premio migliore è questo – numero fortunato esatto e al massimo uno dei cinque numeri –, mentre qui conta ogni numero fortunato indovinato.",
+        body=["Per questo premio conta solo il numero fortunato. I casi possibili sono i 13 numeri fortunati e quello favorevole è il numero estratto: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. I cinque numeri non entrano in questo calcolo. Le tabelle pubblicate danno per questo premio un valore un po’ più alto (circa 1 su 14), perché contano solo le giocate il cui premio migliore è questo – numero fortunato esatto e al massimo uno dei cinque numeri –, mentre qui conta ogni numero fortunato indovinato.",
               "Il passo 1 mostra 13!, il passo 2 mostra 12! e il passo 3 divide il primo per il secondo. È la scheda in primo piano quando si apre la pagina."]),
 }
 
@@ -608,7 +602,7 @@ def tier_document(game, tier, lang, game_ncp):
 
     if tier["mode"] == "ncp":
         n = count
-        odds = prose["lead"] + " " + glossary.odds_sentence(
+        odds = prose.get("lead", "") + " " + glossary.odds_sentence(
             lang, grouped(count), "1", grouped(n), percent(n, lang))
     else:
         n = game_ncp // count
@@ -631,8 +625,7 @@ def tier_document(game, tier, lang, game_ncp):
 
     # The why of the count, then what it gives; the banner above shows the formula and the steps
     # below show the work, so the text stays short enough to read without scrolling.
-    body = [f"<p><b>{fix(prose['title'])}.</b> {fix(prose['body'][0].format(**V))}</p>",
-            f"<p>{fix(odds)}</p>"]
+    body = [f"<p><b>{fix(prose['title'])}.</b> {fix(prose['body'][0].format(**V))} {fix(odds)}</p>"]
     body.append(f"<h4>{heading}</h4>")
     body.append("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n" + "\n".join(rows) + "\n</table>")
     return page(lang, f"{game.capitalize()} – {fix(prose['title'])}", body)

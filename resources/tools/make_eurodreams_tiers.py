@@ -178,12 +178,12 @@ PHRASES = {
         after1="Só uma destas apostas acerta em tudo (ncf = 1). Os separadores dos outros prémios "
                "dividem este ncp pelo seu próprio ncf.",
         intro2="O 2.º prémio é de quem acerta nos 6 números sorteados mas não no número de sonho. "
-               "Das ncp = {ncp} apostas possíveis, são favoráveis as que têm:",
+               "São favoráveis as apostas com:",
         list2=["os 6 números sorteados: C(6,6) = 1 maneira;",
                "um dos 4 números de sonho que não saíram: C(4,1) = 4! / (1! × 3!) = 4 maneiras;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="O {prize} é de quem acerta em exactamente {k} dos 6 números sorteados, seja qual for "
-               "o número de sonho. Das ncp = {ncp} apostas possíveis, são favoráveis as que têm:",
+               "o número de sonho. São favoráveis as apostas com:",
         listk=["{k} dos 6 números sorteados: C(6,{k}) = 6! / ({k}! × {m}!) = {a} maneiras;",
                "{miss} que não saíram: C(34,{m}) = 34! / ({m}! × {r}!) = {b} maneiras;",
                "qualquer um dos 5 números de sonho: C(5,1) = 5 maneiras;",
@@ -207,23 +207,23 @@ PHRASES = {
         after1="Nur einer dieser Tipps trifft alles (ncf = 1). Die Registerkarten der anderen Preise "
                "teilen dieses ncp durch ihr eigenes ncf.",
         intro2="Den 2. Preis gewinnt, wer die 6 gezogenen Zahlen trifft, nicht aber die Traumzahl. "
-               "Von den ncp = {ncp} möglichen Tipps sind die günstig, die Folgendes haben:",
-        list2=["die 6 gezogenen Zahlen: C(6,6) = 1 Möglichkeit;",
-               "eine der 4 nicht gezogenen Traumzahlen: C(4,1) = 4! / (1! × 3!) = 4 Möglichkeiten;",
+               "Günstig sind die Tipps mit:",
+        list2=["den 6 gezogenen Zahlen: C(6,6) = 1 Möglichkeit;",
+               "einer der 4 nicht gezogenen Traumzahlen: C(4,1) = 4! / (1! × 3!) = 4 Möglichkeiten;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="Den {prize} gewinnt, wer genau {k} der 6 gezogenen Zahlen trifft; die Traumzahl spielt "
-               "keine Rolle. Von den ncp = {ncp} möglichen Tipps sind die günstig, die Folgendes haben:",
+               "keine Rolle. Günstig sind die Tipps mit:",
         listk=["{k} der 6 gezogenen Zahlen: C(6,{k}) = 6! / ({k}! × {m}!) = {a} Möglichkeiten;",
                "{miss}: C(34,{m}) = 34! / ({m}! × {r}!) = {b} Möglichkeiten;",
-               "eine beliebige der 5 Traumzahlen: C(5,1) = 5 Möglichkeiten;",
+               "einer beliebigen der 5 Traumzahlen: C(5,1) = 5 Möglichkeiten;",
                "ncf = C(6,{k}) × C(34,{m}) × C(5,1) = {a} × {b} × 5 = {ncf}."],
         miss1="1 der 34 nicht gezogenen Zahlen", missm="{m} der 34 nicht gezogenen Zahlen",
         stored="Der exakte Wert ncf / ncp = {ncf} / {ncp} ≈ {exact}&nbsp;% ist etwas kleiner, weil "
                "die Nachkommastellen des Quotienten wegfallen.",
-        tier6="Dies ist der am leichtesten zu gewinnende Preis; deshalb rechnet der letzte Schritt mit "
+        tier6="Diesen Preis gewinnt man am leichtesten, deshalb rechnet der letzte Schritt mit "
               "Nachkommastellen: ncp / ncf = {ncp} / {ncf} ≈ {q}, die Gewinnchance beträgt also "
-              "<b>1 zu {q}</b> – im Mittel gewinnt etwa einer von fünfeinhalb Tipps. Der Prozentsatz "
-              "verwendet den vollen Quotienten: ncf / ncp = {ncf} / {ncp} ≈ {exact}&nbsp;%.",
+              "<b>1 zu {q}</b>, etwa einer von fünfeinhalb Tipps. Der Prozentsatz nimmt den vollen "
+              "Quotienten: ncf / ncp = {ncf} / {ncp} ≈ {exact}&nbsp;%.",
     ),
     "en": dict(
         hits1="6 numbers + Dream Number", hits2="6 numbers", hitsk="{k} numbers",
@@ -236,12 +236,12 @@ PHRASES = {
         after1="Only one of these bets matches everything (ncf = 1). The tabs of the other prizes "
                "divide this ncp by their own ncf.",
         intro2="The 2nd prize goes to bets that match the 6 numbers drawn but not the Dream Number. "
-               "Of the ncp = {ncp} possible bets, the favourable ones have:",
+               "The favourable bets have:",
         list2=["the 6 numbers drawn: C(6,6) = 1 way;",
                "one of the 4 Dream Numbers not drawn: C(4,1) = 4! / (1! × 3!) = 4 ways;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="The {prize} goes to bets that match exactly {k} of the 6 numbers drawn, whatever the "
-               "Dream Number. Of the ncp = {ncp} possible bets, the favourable ones have:",
+               "Dream Number. The favourable bets have:",
         listk=["{k} of the 6 numbers drawn: C(6,{k}) = 6! / ({k}! × {m}!) = {a} ways;",
                "{miss} not drawn: C(34,{m}) = 34! / ({m}! × {r}!) = {b} ways;",
                "any of the 5 Dream Numbers: C(5,1) = 5 ways;",
@@ -265,12 +265,12 @@ PHRASES = {
         after1="Solo una de estas apuestas lo acierta todo (ncf = 1). Las pestañas de los demás premios "
                "dividen este ncp entre su propio ncf.",
         intro2="El 2.º premio es para quien acierta los 6 números sorteados pero no el número Sueño. "
-               "De las ncp = {ncp} apuestas posibles, son favorables las que tienen:",
+               "Son favorables las apuestas con:",
         list2=["los 6 números sorteados: C(6,6) = 1 manera;",
                "uno de los 4 números Sueño que no han salido: C(4,1) = 4! / (1! × 3!) = 4 maneras;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="El {prize} es para quien acierta exactamente {k} de los 6 números sorteados, sea cual "
-               "sea el número Sueño. De las ncp = {ncp} apuestas posibles, son favorables las que tienen:",
+               "sea el número Sueño. Son favorables las apuestas con:",
         listk=["{k} de los 6 números sorteados: C(6,{k}) = 6! / ({k}! × {m}!) = {a} maneras;",
                "{miss} que no han salido: C(34,{m}) = 34! / ({m}! × {r}!) = {b} maneras;",
                "cualquiera de los 5 números Sueño: C(5,1) = 5 maneras;",
@@ -294,12 +294,12 @@ PHRASES = {
         after1="Une seule de ces grilles trouve tout (ncf = 1). Les onglets des autres prix divisent "
                "ce ncp par leur propre ncf.",
         intro2="Le 2<sup>e</sup> prix revient aux grilles qui ont les 6 numéros tirés mais pas le numéro "
-               "Dream. Parmi les ncp = {ncp} grilles possibles, les favorables ont :",
+               "Dream. Les grilles favorables ont :",
         list2=["les 6 numéros tirés : C(6,6) = 1 façon ;",
                "l’un des 4 numéros Dream non tirés : C(4,1) = 4! / (1! × 3!) = 4 façons ;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="Le {prize} revient aux grilles qui ont exactement {k} des 6 numéros tirés, quel que "
-               "soit le numéro Dream. Parmi les ncp = {ncp} grilles possibles, les favorables ont :",
+               "soit le numéro Dream. Les grilles favorables ont :",
         listk=["{k} des 6 numéros tirés : C(6,{k}) = 6! / ({k}! × {m}!) = {a} façons ;",
                "{miss} non tirés : C(34,{m}) = 34! / ({m}! × {r}!) = {b} façons ;",
                "n’importe lequel des 5 numéros Dream : C(5,1) = 5 façons ;",
@@ -323,12 +323,12 @@ PHRASES = {
         after1="Una sola di queste giocate indovina tutto (ncf = 1). Le schede degli altri premi "
                "dividono questo ncp per il proprio ncf.",
         intro2="Il 2º premio va a chi indovina i 6 numeri estratti ma non il numero Dream. "
-               "Delle ncp = {ncp} giocate possibili, sono favorevoli quelle che hanno:",
+               "Sono favorevoli le giocate con:",
         list2=["i 6 numeri estratti: C(6,6) = 1 modo;",
                "uno dei 4 numeri Dream non estratti: C(4,1) = 4! / (1! × 3!) = 4 modi;",
                "ncf = C(6,6) × C(4,1) = 1 × 4 = 4."],
         introk="Il {prize} va a chi indovina esattamente {k} dei 6 numeri estratti, qualunque sia il "
-               "numero Dream. Delle ncp = {ncp} giocate possibili, sono favorevoli quelle che hanno:",
+               "numero Dream. Sono favorevoli le giocate con:",
         listk=["{k} dei 6 numeri estratti: C(6,{k}) = 6! / ({k}! × {m}!) = {a} modi;",
                "{miss} non estratti: C(34,{m}) = 34! / ({m}! × {r}!) = {b} modi;",
                "uno qualsiasi dei 5 numeri Dream: C(5,1) = 5 modi;",
@@ -360,9 +360,10 @@ def text(L, t, n):
     hits = P["hits" + key].format(k=k)
     # The factors in one sentence; their product is the banner's formula and the steps' last value.
     items = [item.format(**fill).rstrip(" ;") for item in P["list" + key][:-1]]
-    parts = [f"<p><b>{prize} — {hits}.</b> {P['intro' + key].format(**fill)} {(' ; ' if lang == 'fr' else '; ').join(items)}.</p>"]
+    lead = f"<b>{prize} — {hits}.</b> {P['intro' + key].format(**fill)} {(' ; ' if lang == 'fr' else '; ').join(items)}."
+    parts = []
     if t == 6:
-        parts.append(f"<p>{P['tier6'].format(**fill)}</p>")
+        parts.append(f"<p>{lead} {P['tier6'].format(**fill)}</p>")
     else:
         pct = glossary.percent(g(N), dec(n["prog_pct"], 11, sep), rel(N) == "=", NBSP)
         q = None if NCP % ncf == 0 else fill["q"]
@@ -370,10 +371,10 @@ def text(L, t, n):
         if t == 1:
             # The one favourable case first, so that ncf = 1 is known when the sentence uses it.
             one, others = P["after1"].split(" (ncf = 1). ")
-            parts.append(f"<p>{one} (ncf = 1). {odds} {others}</p>")
+            parts.append(f"<p>{lead} {one} (ncf = 1). {odds} {others}</p>")
         else:
             extra = "" if t == 2 else " " + P["stored"].format(**fill)
-            parts.append(f"<p>{odds}{extra}</p>")
+            parts.append(f"<p>{lead} {odds}{extra}</p>")
     parts.append(f"<h4>{words['steps_heading']}</h4>")
     parts.append(table(t, L))
     return "\n".join(parts)

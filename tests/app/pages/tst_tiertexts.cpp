@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextTable>
 
@@ -21,34 +22,46 @@ namespace {
 // introduces the table, or of the table itself when there is no such heading.
 qreal proseHeight(QTextDocument *doc)
 {
-    QTextTable *table = nullptr;
-    for (auto it = doc->rootFrame()->begin(); !it.atEnd() && !table; ++it)
-        table = qobject_cast<QTextTable *>(it.currentFrame());
-    if (!table)
-        return doc->size().height();
-    const QTextBlock heading = doc->findBlock(table->firstPosition() - 1).previous();
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    return heading.isValid() ? layout->blockBoundingRect(heading).top() : layout->frameBoundingRect(table).top();
+    QTextBlock last;
+    for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            if (last.isValid() && last.blockFormat().headingLevel() > 0)
+                return layout->blockBoundingRect(last).top();
+            return layout->frameBoundingRect(table).top();
+        }
+        if (it.currentBlock().isValid())
+            last = it.currentBlock();
+    }
+    return doc->size().height();
 }
 
 template<typename Page>
 void checkPage(resources::Game game)
 {
     auto page = showPage<Page>();
+    QStringList tooLong;
     for (int tier = 1; tier <= resources::tierCount(game); ++tier) {
         auto *text = page->template findChild<QTextBrowser *>(QStringLiteral("re%1P").arg(tier));
         QVERIFY(text);
+        // Bring the tier's tab to the front, so the box has the size the user sees.
+        for (QWidget *w = text; w->parentWidget(); w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        QTRY_VERIFY(text->isVisible());
+        QCoreApplication::processEvents();
         for (int l = 0; l < kLanguageCount; ++l) {
             const LanguageCode code = *languageFromNumber(l + 1);
             text->setHtml(resources::document(game, tier, code));
             const qreal height = proseHeight(text->document());
-            QVERIFY2(height <= text->viewport()->height(),
-                     qPrintable(QStringLiteral("%1: the text before the steps is %2 px high, the box shows %3")
-                                    .arg(resources::documentName(game, tier, code))
-                                    .arg(height)
-                                    .arg(text->viewport()->height())));
+            if (height > text->viewport()->height())
+                tooLong << QStringLiteral("%1: %2 px in a box of %3")
+                               .arg(resources::documentName(game, tier, code))
+                               .arg(height)
+                               .arg(text->viewport()->height());
         }
     }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(u'\n')));
 }
 
 } // namespace
