@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include "core/i18n/resources.h"
+
 #include <QLabel>
+#include <QTextBlock>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -348,6 +351,34 @@ private slots:
         QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("ProgramIcon")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    // The maker's web site is the build's setting: shown and linked when set, and no link, no empty
+    // line and no placeholder anywhere when it is not (the default).
+    void aboutNamesTheWebSiteOnlyWhenTheBuildSetsOne()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
+        TdlgAbout about(m_main.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QString site = makerWebSite();
+        auto *label = about.findChild<QLabel *>(QStringLiteral("LMDslWebSite"));
+        QVERIFY(label);
+        QCOMPARE(label->isVisible(), !site.isEmpty());
+        QVERIFY(!TdlgAbout::knownAddresses().contains(QString()));
+        QCOMPARE(TdlgAbout::knownAddresses().contains(site), !site.isEmpty());
+        auto *info = about.findChild<LinkBrowser *>(QStringLiteral("JvreInfo"));
+        QVERIFY(info);
+        const QString text = info->document()->toPlainText();
+        QVERIFY(!text.contains(QLatin1String(resources::kWebSitePlaceholder)));
+        QStringList hrefs;
+        for (QTextBlock b = info->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    hrefs << it.fragment().charFormat().anchorHref();
+        QVERIFY(!hrefs.contains(QString()));
+        QCOMPARE(hrefs.contains(site), !site.isEmpty());
+        QVERIFY(hrefs.contains(QStringLiteral("https://www.eurodreams.com")));
     }
 };
 
