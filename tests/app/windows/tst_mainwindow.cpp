@@ -217,9 +217,9 @@ private slots:
         QTest::newRow("en bola 1") << 3 << "bola" << 1 << QStringList{"1st prize", "13 R + S 14"};
         QTest::newRow("en euro 13") << 3 << "euro" << 13 << QStringList{"13th prize", "2N + 0S"};
         QTest::newRow("en euro 2") << 3 << "euro" << 2 << QStringList{"2nd prize", "5N + 1S"};
-        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3er premio", "4N"};
+        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3.er premio", "4N"};
         QTest::newRow("fr dreams 1") << 5 << "dreams" << 1 << QStringList{"1er prix", "6N + Numéro de rêve"};
-        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11° premio", "1N + 2S"};
+        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11º premio", "1N + 2S"};
         QTest::newRow("pt loto 6") << 1 << "loto" << 6 << QStringList{"6º prémio", "Nº da sorte"};
     }
 
