@@ -161,8 +161,8 @@ for _tier in TOTOBOLA_TIERS:
 
 # ---------------------------------------------------------------- prose of the tiers
 #
-# Per tier and language: title, lead (only for single-case tiers, before the
-# odds) and the paragraphs that explain the count and the steps.
+# Per tier and language: title, lead (a single-case tier's one winning bet,
+# before the odds) and the paragraph that says why the count is what it is.
 
 PROSE = {}
 
@@ -170,282 +170,222 @@ PROSE["TOTOLOTO_1P"] = {
     "PORTUGUESE": dict(
         title="1.º prémio: 5 números + número da sorte",
         lead="Só uma aposta acerta em tudo (ncf = 1).",
-        body=["O 1.º prémio exige a chave completa; por isso a sua contagem é a de todas as apostas possíveis, o ncp. Os 5 números formam uma combinação, porque a ordem em que saem não interessa: C(49, 5) = 49! / (5! × 44!) conta as maneiras de escolher 5 dos 49 números. O número da sorte é um de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada escolha de números pode juntar-se a qualquer número da sorte, por isso as duas contagens multiplicam-se.",
-              "Os passos 1 a 4 e 9 calculam C(49, 5) com os factoriais completos (A); os passos 5 a 8 e 10 calculam C(13, 1) (B); o passo 11 multiplica A por B."]),
+        body=["O 1.º prémio exige a chave completa; por isso a sua contagem é a de todas as apostas possíveis, o ncp. Os 5 números formam uma combinação, porque a ordem em que saem não interessa: C(49, 5) = 49! / (5! × 44!) conta as maneiras de escolher 5 dos 49 números. O número da sorte é um de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada escolha de números pode juntar-se a qualquer número da sorte, por isso as duas contagens multiplicam-se."]),
     "GERMAN": dict(
         title="1. Preis: 5 Zahlen + Glückszahl",
         lead="Nur ein einziger Tipp trifft alles (ncf = 1).",
-        body=["Für den 1. Preis muss der ganze Tipp stimmen; seine Anzahl ist daher die aller möglichen Tipps, ncp. Die 5 Zahlen bilden eine Kombination, denn auf die Reihenfolge der Ziehung kommt es nicht an: C(49, 5) = 49! / (5! × 44!) zählt, auf wie viele Arten man 5 der 49 Zahlen auswählen kann. Die Glückszahl ist eine von 13: C(13, 1) = 13! / (1! × 12!) = 13. Jede Auswahl von Zahlen lässt sich mit jeder Glückszahl verbinden, also werden die beiden Anzahlen multipliziert.",
-              "Die Schritte 1 bis 4 und 9 berechnen C(49, 5) mit den vollständigen Fakultäten (A), die Schritte 5 bis 8 und 10 berechnen C(13, 1) (B), und Schritt 11 multipliziert A mit B."]),
+        body=["Für den 1. Preis muss der ganze Tipp stimmen; seine Anzahl ist daher die aller möglichen Tipps, ncp. Die 5 Zahlen bilden eine Kombination, denn auf die Reihenfolge der Ziehung kommt es nicht an: C(49, 5) = 49! / (5! × 44!) zählt, auf wie viele Arten man 5 der 49 Zahlen auswählen kann. Die Glückszahl ist eine von 13: C(13, 1) = 13! / (1! × 12!) = 13. Jede Auswahl von Zahlen lässt sich mit jeder Glückszahl verbinden, also werden die beiden Anzahlen multipliziert."]),
     "ENGLISH": dict(
         title="1st prize: 5 numbers + lucky number",
         lead="Only one bet gets everything right (ncf = 1).",
-        body=["The 1st prize needs the whole key, so its count is the count of all possible bets, ncp. The 5 numbers form a combination, since the order in which they are drawn does not matter: C(49, 5) = 49! / (5! × 44!) counts the ways of choosing 5 of the 49 numbers. The lucky number is one of 13: C(13, 1) = 13! / (1! × 12!) = 13. Any choice of numbers can go with any lucky number, so the two counts multiply.",
-              "Steps 1 to 4 and 9 work out C(49, 5) with the full factorials (A); steps 5 to 8 and 10 work out C(13, 1) (B); step 11 multiplies A by B."]),
+        body=["The 1st prize needs the whole key, so its count is the count of all possible bets, ncp. The 5 numbers form a combination, since the order in which they are drawn does not matter: C(49, 5) = 49! / (5! × 44!) counts the ways of choosing 5 of the 49 numbers. The lucky number is one of 13: C(13, 1) = 13! / (1! × 12!) = 13. Any choice of numbers can go with any lucky number, so the two counts multiply."]),
     "SPANISH": dict(
         title="1.<sup>er</sup> premio: 5 números + número de la suerte",
         lead="Solo una apuesta lo acierta todo (ncf = 1).",
-        body=["El 1.<sup>er</sup> premio exige la combinación completa, así que su recuento es el de todas las apuestas posibles, el ncp. Los 5 números forman una combinación, porque el orden en que salen no importa: C(49, 5) = 49! / (5! × 44!) cuenta las maneras de elegir 5 de los 49 números. El número de la suerte es uno de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada elección de números puede ir con cualquier número de la suerte, por lo que ambos recuentos se multiplican.",
-              "Los pasos 1 a 4 y 9 calculan C(49, 5) con los factoriales completos (A); los pasos 5 a 8 y 10 calculan C(13, 1) (B); el paso 11 multiplica A por B."]),
+        body=["El 1.<sup>er</sup> premio exige la combinación completa, así que su recuento es el de todas las apuestas posibles, el ncp. Los 5 números forman una combinación, porque el orden en que salen no importa: C(49, 5) = 49! / (5! × 44!) cuenta las maneras de elegir 5 de los 49 números. El número de la suerte es uno de 13: C(13, 1) = 13! / (1! × 12!) = 13. Cada elección de números puede ir con cualquier número de la suerte, por lo que ambos recuentos se multiplican."]),
     "FRENCH": dict(
         title="1<sup>er</sup> prix : 5 numéros + numéro chance",
         lead="Une seule grille trouve tout (ncf = 1).",
-        body=["Le 1<sup>er</sup> prix exige la grille entière : son dénombrement est donc celui de toutes les grilles possibles, le ncp. Les 5 numéros forment une combinaison, car l’ordre du tirage ne compte pas : C(49, 5) = 49! / (5! × 44!) compte les façons de choisir 5 numéros parmi 49. Le numéro chance est l’un des 13 : C(13, 1) = 13! / (1! × 12!) = 13. Chaque choix de numéros peut aller avec chaque numéro chance : les deux nombres se multiplient.",
-              "Les étapes 1 à 4 et 9 calculent C(49, 5) avec les factorielles complètes (A) ; les étapes 5 à 8 et 10 calculent C(13, 1) (B) ; l’étape 11 multiplie A par B."]),
+        body=["Le 1<sup>er</sup> prix exige la grille entière : son dénombrement est donc celui de toutes les grilles possibles, le ncp. Les 5 numéros forment une combinaison, car l’ordre du tirage ne compte pas : C(49, 5) = 49! / (5! × 44!) compte les façons de choisir 5 numéros parmi 49. Le numéro chance est l’un des 13 : C(13, 1) = 13! / (1! × 12!) = 13. Chaque choix de numéros peut aller avec chaque numéro chance : les deux nombres se multiplient."]),
     "ITALIAN": dict(
         title="1º premio: 5 numeri + numero fortunato",
         lead="Una sola giocata indovina tutto (ncf = 1).",
-        body=["Il 1º premio richiede la combinazione completa: il suo conteggio è quindi quello di tutte le giocate possibili, l’ncp. I 5 numeri formano una combinazione, perché l’ordine di estrazione non conta: C(49, 5) = 49! / (5! × 44!) conta i modi di scegliere 5 dei 49 numeri. Il numero fortunato è uno di 13: C(13, 1) = 13! / (1! × 12!) = 13. Ogni scelta di numeri può andare con ogni numero fortunato, quindi i due conteggi si moltiplicano.",
-              "I passi da 1 a 4 e il 9 calcolano C(49, 5) con i fattoriali completi (A); i passi da 5 a 8 e il 10 calcolano C(13, 1) (B); il passo 11 moltiplica A per B."]),
+        body=["Il 1º premio richiede la combinazione completa: il suo conteggio è quindi quello di tutte le giocate possibili, l’ncp. I 5 numeri formano una combinazione, perché l’ordine di estrazione non conta: C(49, 5) = 49! / (5! × 44!) conta i modi di scegliere 5 dei 49 numeri. Il numero fortunato è uno di 13: C(13, 1) = 13! / (1! × 12!) = 13. Ogni scelta di numeri può andare con ogni numero fortunato, quindi i due conteggi si moltiplicano."]),
 }
 
 PROSE["TOTOLOTO_2P"] = {
     "PORTUGUESE": dict(
         title="2.º prémio: 5 números",
-        body=["Os cinco números têm de estar todos certos, o que só acontece de uma maneira: C(5, 5) = 1. O número da sorte, pelo contrário, tem de falhar — se estivesse certo, seria o 1.º prémio —, e restam 12 dos 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "Os passos 1 e 2 mostram 12! e 11!; o passo 3 escreve o seu quociente, 12, que é o ncf; o passo 4 divide o ncp por ele. Aqui a divisão é exacta."]),
+        body=["Os cinco números têm de estar todos certos, o que só acontece de uma maneira: C(5, 5) = 1. O número da sorte, pelo contrário, tem de falhar — se estivesse certo, seria o 1.º prémio —, e restam 12 dos 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
     "GERMAN": dict(
         title="2. Preis: 5 Zahlen",
-        body=["Alle fünf Zahlen müssen stimmen, und das geht nur auf eine Weise: C(5, 5) = 1. Die Glückszahl dagegen muss falsch sein – eine richtige ergäbe den 1. Preis –, es bleiben also 12 der 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "Die Schritte 1 und 2 zeigen 12! und 11!, Schritt 3 schreibt ihren Quotienten 12, das ncf, und Schritt 4 teilt ncp dadurch. Diese Division geht ohne Rest auf."]),
+        body=["Alle fünf Zahlen müssen stimmen, und das geht nur auf eine Weise: C(5, 5) = 1. Die Glückszahl dagegen muss falsch sein – eine richtige ergäbe den 1. Preis –, es bleiben also 12 der 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
     "ENGLISH": dict(
         title="2nd prize: 5 numbers",
-        body=["All five numbers must be right, and that can happen in only one way: C(5, 5) = 1. The lucky number, on the other hand, must be wrong – a right one would make it the 1st prize – which leaves 12 of the 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "Steps 1 and 2 show 12! and 11!; step 3 writes their quotient, 12, which is ncf; step 4 divides ncp by it. This division leaves no remainder."]),
+        body=["All five numbers must be right, and that can happen in only one way: C(5, 5) = 1. The lucky number, on the other hand, must be wrong – a right one would make it the 1st prize – which leaves 12 of the 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
     "SPANISH": dict(
         title="2.º premio: 5 números",
-        body=["Los cinco números deben ser todos correctos, y eso solo ocurre de una manera: C(5, 5) = 1. El número de la suerte, en cambio, tiene que fallar —si acertara, sería el 1.<sup>er</sup> premio—, de modo que quedan 12 de los 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "Los pasos 1 y 2 muestran 12! y 11!; el paso 3 escribe su cociente, 12, que es el ncf; el paso 4 divide el ncp entre él. Esta división es exacta."]),
+        body=["Los cinco números deben ser todos correctos, y eso solo ocurre de una manera: C(5, 5) = 1. El número de la suerte, en cambio, tiene que fallar —si acertara, sería el 1.<sup>er</sup> premio—, de modo que quedan 12 de los 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
     "FRENCH": dict(
         title="2<sup>e</sup> prix : 5 numéros",
-        body=["Les cinq numéros doivent tous être bons, ce qui n’arrive que d’une seule façon : C(5, 5) = 1. Le numéro chance, lui, doit être faux – juste, il donnerait le 1<sup>er</sup> prix –, il en reste donc 12 sur 13 : C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "Les étapes 1 et 2 affichent 12! et 11! ; l’étape 3 écrit leur quotient, 12, qui est le ncf ; l’étape 4 divise le ncp par ce nombre. Cette division tombe juste."]),
+        body=["Les cinq numéros doivent tous être bons, ce qui n’arrive que d’une seule façon : C(5, 5) = 1. Le numéro chance, lui, doit être faux – juste, il donnerait le 1<sup>er</sup> prix –, il en reste donc 12 sur 13 : C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
     "ITALIAN": dict(
         title="2º premio: 5 numeri",
-        body=["I cinque numeri devono essere tutti esatti, e ciò avviene in un solo modo: C(5, 5) = 1. Il numero fortunato invece deve essere sbagliato – se fosse giusto si vincerebbe il 1º premio – e ne restano quindi 12 su 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12.",
-              "I passi 1 e 2 mostrano 12! e 11!; il passo 3 scrive il loro quoziente, 12, cioè l’ncf; il passo 4 divide l’ncp per questo numero. La divisione è esatta."]),
+        body=["I cinque numeri devono essere tutti esatti, e ciò avviene in un solo modo: C(5, 5) = 1. Il numero fortunato invece deve essere sbagliato – se fosse giusto si vincerebbe il 1º premio – e ne restano quindi 12 su 13: C(12, 1) = 12! / (1! × 11!) = 12! / 11! = 12."]),
 }
 
 PROSE["TOTOLOTO_3P"] = {
     "PORTUGUESE": dict(
         title="3.º prémio: 4 números",
-        body=["Quatro dos cinco números sorteados estão na aposta: há C(5, 4) = 5 maneiras de dizer quais. O quinto número da aposta é um dos 44 que não saíram: C(44, 1) = 44! / (1! × 43!) = 44. O número da sorte não conta para este prémio; mas, como o ncp conta os 13 números da sorte, o ncf também os tem de contar: C(13, 1) = 13.",
-              "Os passos 1 e 2 mostram 44! e 43!; o passo 3 (botão «44 ! / 43 !») escreve o seu quociente, 44 (A); o passo 4 calcula 5 × A × 13, o ncf; o passo 5 divide o ncp pelo ncf."]),
+        body=["Quatro dos cinco números sorteados estão na aposta: há C(5, 4) = 5 maneiras de dizer quais. O quinto número da aposta é um dos 44 que não saíram: C(44, 1) = 44! / (1! × 43!) = 44. O número da sorte não conta para este prémio; mas, como o ncp conta os 13 números da sorte, o ncf também os tem de contar: C(13, 1) = 13."]),
     "GERMAN": dict(
         title="3. Preis: 4 Zahlen",
-        body=["Vier der fünf gezogenen Zahlen stehen im Tipp: Es gibt C(5, 4) = 5 Möglichkeiten, welche es sind. Die fünfte Zahl des Tipps ist eine der 44 nicht gezogenen: C(44, 1) = 44! / (1! × 43!) = 44. Die Glückszahl spielt für diesen Preis keine Rolle; da ncp aber alle 13 Glückszahlen mitzählt, muss ncf sie ebenfalls zählen: C(13, 1) = 13.",
-              "Die Schritte 1 und 2 zeigen 44! und 43!, Schritt 3 (Schaltfläche „44 ! / 43 !“) schreibt ihren Quotienten 44 (A), Schritt 4 berechnet 5 × A × 13, das ncf, und Schritt 5 teilt ncp durch ncf."]),
+        body=["Vier der fünf gezogenen Zahlen stehen im Tipp: Es gibt C(5, 4) = 5 Möglichkeiten, welche es sind. Die fünfte Zahl des Tipps ist eine der 44 nicht gezogenen: C(44, 1) = 44! / (1! × 43!) = 44. Die Glückszahl spielt für diesen Preis keine Rolle; da ncp aber alle 13 Glückszahlen mitzählt, muss ncf sie ebenfalls zählen: C(13, 1) = 13."]),
     "ENGLISH": dict(
         title="3rd prize: 4 numbers",
-        body=["Four of the five numbers drawn are in the bet: there are C(5, 4) = 5 ways of saying which four. The fifth number of the bet is one of the 44 numbers not drawn: C(44, 1) = 44! / (1! × 43!) = 44. The lucky number does not matter for this prize, but since ncp counts all 13 lucky numbers, ncf must count them too: C(13, 1) = 13.",
-              "Steps 1 and 2 show 44! and 43!; step 3 (button “44 ! / 43 !”) writes their quotient, 44 (A); step 4 works out 5 × A × 13, which is ncf; step 5 divides ncp by ncf."]),
+        body=["Four of the five numbers drawn are in the bet: there are C(5, 4) = 5 ways of saying which four. The fifth number of the bet is one of the 44 numbers not drawn: C(44, 1) = 44! / (1! × 43!) = 44. The lucky number does not matter for this prize, but since ncp counts all 13 lucky numbers, ncf must count them too: C(13, 1) = 13."]),
     "SPANISH": dict(
         title="3.<sup>er</sup> premio: 4 números",
-        body=["Cuatro de los cinco números sorteados están en la apuesta: hay C(5, 4) = 5 maneras de decir cuáles. El quinto número de la apuesta es uno de los 44 que no han salido: C(44, 1) = 44! / (1! × 43!) = 44. El número de la suerte no cuenta para este premio; pero, como el ncp cuenta los 13 números de la suerte, el ncf también debe contarlos: C(13, 1) = 13.",
-              "Los pasos 1 y 2 muestran 44! y 43!; el paso 3 (botón «44 ! / 43 !») escribe su cociente, 44 (A); el paso 4 calcula 5 × A × 13, el ncf; el paso 5 divide el ncp entre el ncf."]),
+        body=["Cuatro de los cinco números sorteados están en la apuesta: hay C(5, 4) = 5 maneras de decir cuáles. El quinto número de la apuesta es uno de los 44 que no han salido: C(44, 1) = 44! / (1! × 43!) = 44. El número de la suerte no cuenta para este premio; pero, como el ncp cuenta los 13 números de la suerte, el ncf también debe contarlos: C(13, 1) = 13."]),
     "FRENCH": dict(
         title="3<sup>e</sup> prix : 4 numéros",
-        body=["Quatre des cinq numéros tirés figurent dans la grille : il y a C(5, 4) = 5 façons de dire lesquels. Le cinquième numéro de la grille est l’un des 44 numéros non tirés : C(44, 1) = 44! / (1! × 43!) = 44. Le numéro chance ne compte pas pour ce prix ; mais comme le ncp compte les 13 numéros chance, le ncf doit les compter aussi : C(13, 1) = 13.",
-              "Les étapes 1 et 2 affichent 44! et 43! ; l’étape 3 (bouton « 44 ! / 43 ! ») écrit leur quotient, 44 (A) ; l’étape 4 calcule 5 × A × 13, le ncf ; l’étape 5 divise le ncp par le ncf."]),
+        body=["Quatre des cinq numéros tirés figurent dans la grille : il y a C(5, 4) = 5 façons de dire lesquels. Le cinquième numéro de la grille est l’un des 44 numéros non tirés : C(44, 1) = 44! / (1! × 43!) = 44. Le numéro chance ne compte pas pour ce prix ; mais comme le ncp compte les 13 numéros chance, le ncf doit les compter aussi : C(13, 1) = 13."]),
     "ITALIAN": dict(
         title="3º premio: 4 numeri",
-        body=["Quattro dei cinque numeri estratti sono nella giocata: ci sono C(5, 4) = 5 modi di dire quali. Il quinto numero della giocata è uno dei 44 non estratti: C(44, 1) = 44! / (1! × 43!) = 44. Il numero fortunato non conta per questo premio; ma poiché l’ncp conta tutti i 13 numeri fortunati, anche l’ncf deve contarli: C(13, 1) = 13.",
-              "I passi 1 e 2 mostrano 44! e 43!; il passo 3 (pulsante «44 ! / 43 !») scrive il loro quoziente, 44 (A); il passo 4 calcola 5 × A × 13, cioè l’ncf; il passo 5 divide l’ncp per l’ncf."]),
+        body=["Quattro dei cinque numeri estratti sono nella giocata: ci sono C(5, 4) = 5 modi di dire quali. Il quinto numero della giocata è uno dei 44 non estratti: C(44, 1) = 44! / (1! × 43!) = 44. Il numero fortunato non conta per questo premio; ma poiché l’ncp conta tutti i 13 numeri fortunati, anche l’ncf deve contarli: C(13, 1) = 13."]),
 }
 
 PROSE["TOTOLOTO_4P"] = {
     "PORTUGUESE": dict(
         title="4.º prémio: 3 números",
-        body=["Três números certos entre cinco: C(5, 3) = 5! / (3! × 2!); como 5! / 3! = 5 × 4 = 20, fica 20 / 2 = 10. Os outros dois números da aposta vêm dos 44 que não saíram: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. O número da sorte pode ser qualquer um dos 13: × 13.",
-              "Os passos 1 e 2 partem destes quocientes já simplificados (20 / 2 e {ff44_2} / 2) em vez dos factoriais completos; o passo 3 multiplica {c44_2} por 13 e por 10, o valor de A; o passo 4 divide o ncp pelo ncf."]),
+        body=["Três números certos entre cinco: C(5, 3) = 5! / (3! × 2!); como 5! / 3! = 5 × 4 = 20, fica 20 / 2 = 10. Os outros dois números da aposta vêm dos 44 que não saíram: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. O número da sorte pode ser qualquer um dos 13: × 13."]),
     "GERMAN": dict(
         title="4. Preis: 3 Zahlen",
-        body=["Drei richtige von fünf Zahlen: C(5, 3) = 5! / (3! × 2!); da 5! / 3! = 5 × 4 = 20 ist, bleibt 20 / 2 = 10. Die beiden übrigen Zahlen des Tipps stammen aus den 44 nicht gezogenen: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Die Glückszahl kann jede der 13 sein: × 13.",
-              "Die Schritte 1 und 2 gehen von diesen bereits gekürzten Quotienten aus (20 / 2 und {ff44_2} / 2) statt von den vollständigen Fakultäten; Schritt 3 multipliziert {c44_2} mit 13 und mit 10, dem Wert von A; Schritt 4 teilt ncp durch ncf."]),
+        body=["Drei richtige von fünf Zahlen: C(5, 3) = 5! / (3! × 2!); da 5! / 3! = 5 × 4 = 20 ist, bleibt 20 / 2 = 10. Die beiden übrigen Zahlen des Tipps stammen aus den 44 nicht gezogenen: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Die Glückszahl kann jede der 13 sein: × 13."]),
     "ENGLISH": dict(
         title="4th prize: 3 numbers",
-        body=["Three right numbers out of five: C(5, 3) = 5! / (3! × 2!); since 5! / 3! = 5 × 4 = 20, this is 20 / 2 = 10. The other two numbers of the bet come from the 44 not drawn: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. The lucky number can be any of the 13: × 13.",
-              "Steps 1 and 2 start from these shortened quotients (20 / 2 and {ff44_2} / 2) instead of the full factorials; step 3 multiplies {c44_2} by 13 and by 10, the value of A; step 4 divides ncp by ncf."]),
+        body=["Three right numbers out of five: C(5, 3) = 5! / (3! × 2!); since 5! / 3! = 5 × 4 = 20, this is 20 / 2 = 10. The other two numbers of the bet come from the 44 not drawn: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. The lucky number can be any of the 13: × 13."]),
     "SPANISH": dict(
         title="4.º premio: 3 números",
-        body=["Tres números acertados de cinco: C(5, 3) = 5! / (3! × 2!); como 5! / 3! = 5 × 4 = 20, queda 20 / 2 = 10. Los otros dos números de la apuesta proceden de los 44 que no han salido: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. El número de la suerte puede ser cualquiera de los 13: × 13.",
-              "Los pasos 1 y 2 parten de estos cocientes ya simplificados (20 / 2 y {ff44_2} / 2) en lugar de los factoriales completos; el paso 3 multiplica {c44_2} por 13 y por 10, el valor de A; el paso 4 divide el ncp entre el ncf."]),
+        body=["Tres números acertados de cinco: C(5, 3) = 5! / (3! × 2!); como 5! / 3! = 5 × 4 = 20, queda 20 / 2 = 10. Los otros dos números de la apuesta proceden de los 44 que no han salido: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. El número de la suerte puede ser cualquiera de los 13: × 13."]),
     "FRENCH": dict(
         title="4<sup>e</sup> prix : 3 numéros",
-        body=["Trois bons numéros sur cinq : C(5, 3) = 5! / (3! × 2!) ; comme 5! / 3! = 5 × 4 = 20, il reste 20 / 2 = 10. Les deux autres numéros de la grille viennent des 44 non tirés : C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Le numéro chance peut être n’importe lequel des 13 : × 13.",
-              "Les étapes 1 et 2 partent de ces quotients déjà simplifiés (20 / 2 et {ff44_2} / 2) au lieu des factorielles complètes ; l’étape 3 multiplie {c44_2} par 13 et par 10, la valeur de A ; l’étape 4 divise le ncp par le ncf."]),
+        body=["Trois bons numéros sur cinq : C(5, 3) = 5! / (3! × 2!) ; comme 5! / 3! = 5 × 4 = 20, il reste 20 / 2 = 10. Les deux autres numéros de la grille viennent des 44 non tirés : C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Le numéro chance peut être n’importe lequel des 13 : × 13."]),
     "ITALIAN": dict(
         title="4º premio: 3 numeri",
-        body=["Tre numeri esatti su cinque: C(5, 3) = 5! / (3! × 2!); poiché 5! / 3! = 5 × 4 = 20, resta 20 / 2 = 10. Gli altri due numeri della giocata provengono dai 44 non estratti: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Il numero fortunato può essere uno qualsiasi dei 13: × 13.",
-              "I passi 1 e 2 partono da questi quozienti già semplificati (20 / 2 e {ff44_2} / 2) invece che dai fattoriali completi; il passo 3 moltiplica {c44_2} per 13 e per 10, il valore di A; il passo 4 divide l’ncp per l’ncf."]),
+        body=["Tre numeri esatti su cinque: C(5, 3) = 5! / (3! × 2!); poiché 5! / 3! = 5 × 4 = 20, resta 20 / 2 = 10. Gli altri due numeri della giocata provengono dai 44 non estratti: C(44, 2) = 44! / (2! × 42!) = (44 × 43) / 2 = {ff44_2} / 2 = {c44_2}. Il numero fortunato può essere uno qualsiasi dei 13: × 13."]),
 }
 
 PROSE["TOTOLOTO_5P"] = {
     "PORTUGUESE": dict(
         title="5.º prémio: 2 números",
-        body=["Dois números certos entre cinco: C(5, 2) = 5! / (2! × 3!) = 10. Três números errados, escolhidos entre os 44 que não saíram: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. O número da sorte pode ser qualquer um dos 13: × 13.",
-              "Os passos 1 e 2 escrevem directamente estes dois valores (A = 10 e B = {c44_3_plain}, este sem separador de milhares); o passo 3 calcula A × B × 13, o ncf; o passo 4 divide o ncp pelo ncf."]),
+        body=["Dois números certos entre cinco: C(5, 2) = 5! / (2! × 3!) = 10. Três números errados, escolhidos entre os 44 que não saíram: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. O número da sorte pode ser qualquer um dos 13: × 13."]),
     "GERMAN": dict(
         title="5. Preis: 2 Zahlen",
-        body=["Zwei richtige von fünf Zahlen: C(5, 2) = 5! / (2! × 3!) = 10. Drei falsche Zahlen aus den 44 nicht gezogenen: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Die Glückszahl kann jede der 13 sein: × 13.",
-              "Die Schritte 1 und 2 schreiben diese beiden Werte direkt (A = 10 und B = {c44_3_plain}, ohne Tausendertrennzeichen); Schritt 3 berechnet A × B × 13, das ncf; Schritt 4 teilt ncp durch ncf."]),
+        body=["Zwei richtige von fünf Zahlen: C(5, 2) = 5! / (2! × 3!) = 10. Drei falsche Zahlen aus den 44 nicht gezogenen: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Die Glückszahl kann jede der 13 sein: × 13."]),
     "ENGLISH": dict(
         title="5th prize: 2 numbers",
-        body=["Two right numbers out of five: C(5, 2) = 5! / (2! × 3!) = 10. Three wrong numbers, taken from the 44 not drawn: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. The lucky number can be any of the 13: × 13.",
-              "Steps 1 and 2 write these two values directly (A = 10 and B = {c44_3_plain}, shown without a thousands separator); step 3 works out A × B × 13, which is ncf; step 4 divides ncp by ncf."]),
+        body=["Two right numbers out of five: C(5, 2) = 5! / (2! × 3!) = 10. Three wrong numbers, taken from the 44 not drawn: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. The lucky number can be any of the 13: × 13."]),
     "SPANISH": dict(
         title="5.º premio: 2 números",
-        body=["Dos números acertados de cinco: C(5, 2) = 5! / (2! × 3!) = 10. Tres números fallados, elegidos entre los 44 que no han salido: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. El número de la suerte puede ser cualquiera de los 13: × 13.",
-              "Los pasos 1 y 2 escriben directamente estos dos valores (A = 10 y B = {c44_3_plain}, sin separador de miles); el paso 3 calcula A × B × 13, el ncf; el paso 4 divide el ncp entre el ncf."]),
+        body=["Dos números acertados de cinco: C(5, 2) = 5! / (2! × 3!) = 10. Tres números fallados, elegidos entre los 44 que no han salido: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. El número de la suerte puede ser cualquiera de los 13: × 13."]),
     "FRENCH": dict(
         title="5<sup>e</sup> prix : 2 numéros",
-        body=["Deux bons numéros sur cinq : C(5, 2) = 5! / (2! × 3!) = 10. Trois numéros faux, pris parmi les 44 non tirés : C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Le numéro chance peut être n’importe lequel des 13 : × 13.",
-              "Les étapes 1 et 2 écrivent directement ces deux valeurs (A = 10 et B = {c44_3_plain}, sans séparateur de milliers) ; l’étape 3 calcule A × B × 13, le ncf ; l’étape 4 divise le ncp par le ncf."]),
+        body=["Deux bons numéros sur cinq : C(5, 2) = 5! / (2! × 3!) = 10. Trois numéros faux, pris parmi les 44 non tirés : C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Le numéro chance peut être n’importe lequel des 13 : × 13."]),
     "ITALIAN": dict(
         title="5º premio: 2 numeri",
-        body=["Due numeri esatti su cinque: C(5, 2) = 5! / (2! × 3!) = 10. Tre numeri sbagliati, scelti tra i 44 non estratti: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Il numero fortunato può essere uno qualsiasi dei 13: × 13.",
-              "I passi 1 e 2 scrivono direttamente questi due valori (A = 10 e B = {c44_3_plain}, senza separatore delle migliaia); il passo 3 calcola A × B × 13, cioè l’ncf; il passo 4 divide l’ncp per l’ncf."]),
+        body=["Due numeri esatti su cinque: C(5, 2) = 5! / (2! × 3!) = 10. Tre numeri sbagliati, scelti tra i 44 non estratti: C(44, 3) = 44! / (3! × 41!) = (44 × 43 × 42) / 6 = {ff44_3} / 6 = {c44_3}. Il numero fortunato può essere uno qualsiasi dei 13: × 13."]),
 }
 
 PROSE["TOTOLOTO_6P"] = {
     "PORTUGUESE": dict(
         title="6.º prémio: número da sorte",
-        body=["Para este prémio conta apenas o número da sorte. Os casos possíveis são os 13 números da sorte e o favorável é um só, o sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Os cinco números não entram nesta conta. As tabelas publicadas dão para este prémio um valor um pouco maior (cerca de 1 em 14), porque contam só as apostas cujo melhor prémio é este — o número da sorte certo e, no máximo, um dos cinco números —, enquanto aqui conta todo o acerto no número da sorte.",
-              "O passo 1 mostra 13!, o passo 2 mostra 12! e o passo 3 divide o primeiro pelo segundo. É este o separador que está à frente quando a página abre."]),
+        body=["Para este prémio conta apenas o número da sorte. Os casos possíveis são os 13 números da sorte e o favorável é um só, o sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Os cinco números não entram nesta conta. As tabelas publicadas dão para este prémio um valor um pouco maior (cerca de 1 em 14), porque contam só as apostas cujo melhor prémio é este — o número da sorte certo e, no máximo, um dos cinco números —, enquanto aqui conta todo o acerto no número da sorte."]),
     "GERMAN": dict(
         title="6. Preis: Glückszahl",
-        body=["Für diesen Preis zählt nur die Glückszahl. Die möglichen Fälle sind die 13 Glückszahlen, günstig ist allein die gezogene: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Die fünf Zahlen gehen in diese Rechnung nicht ein. Veröffentlichte Tabellen nennen für diesen Preis einen etwas höheren Wert (etwa 1 zu 14), weil sie nur die Tipps zählen, deren bester Preis dieser ist – die Glückszahl richtig und höchstens eine der fünf Zahlen –, während hier jeder Treffer der Glückszahl zählt.",
-              "Schritt 1 zeigt 13!, Schritt 2 zeigt 12!, und Schritt 3 teilt das eine durch das andere. Diese Registerkarte liegt vorn, wenn die Seite geöffnet wird."]),
+        body=["Für diesen Preis zählt nur die Glückszahl. Die möglichen Fälle sind die 13 Glückszahlen, günstig ist allein die gezogene: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Die fünf Zahlen gehen in diese Rechnung nicht ein. Veröffentlichte Tabellen nennen für diesen Preis einen etwas höheren Wert (etwa 1 zu 14), weil sie nur die Tipps zählen, deren bester Preis dieser ist – die Glückszahl richtig und höchstens eine der fünf Zahlen –, während hier jeder Treffer der Glückszahl zählt."]),
     "ENGLISH": dict(
         title="6th prize: lucky number",
-        body=["For this prize only the lucky number counts. The possible cases are the 13 lucky numbers and the favourable one is the number drawn: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. The five numbers play no part in this count. Published tables give a slightly higher figure for this prize (about 1 in 14), because they count only the bets whose best prize is this one – the lucky number right and at most one of the five numbers – while here every right lucky number counts.",
-              "Step 1 shows 13!, step 2 shows 12! and step 3 divides the first by the second. This is the tab in front when the page opens."]),
+        body=["For this prize only the lucky number counts. The possible cases are the 13 lucky numbers and the favourable one is the number drawn: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. The five numbers play no part in this count. Published tables give a slightly higher figure for this prize (about 1 in 14), because they count only the bets whose best prize is this one – the lucky number right and at most one of the five numbers – while here every right lucky number counts."]),
     "SPANISH": dict(
         title="6.º premio: número de la suerte",
-        body=["Para este premio solo cuenta el número de la suerte. Los casos posibles son los 13 números de la suerte y el favorable es el sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Los cinco números no intervienen en esta cuenta. Las tablas publicadas dan para este premio una cifra algo mayor (cerca de 1 entre 14), porque solo cuentan las apuestas cuyo mejor premio es este —el número de la suerte acertado y, como mucho, uno de los cinco números—, mientras que aquí cuenta todo acierto del número de la suerte.",
-              "El paso 1 muestra 13!, el paso 2 muestra 12! y el paso 3 divide el primero entre el segundo. Esta es la pestaña que aparece delante al abrir la página."]),
+        body=["Para este premio solo cuenta el número de la suerte. Los casos posibles son los 13 números de la suerte y el favorable es el sorteado: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Los cinco números no intervienen en esta cuenta. Las tablas publicadas dan para este premio una cifra algo mayor (cerca de 1 entre 14), porque solo cuentan las apuestas cuyo mejor premio es este —el número de la suerte acertado y, como mucho, uno de los cinco números—, mientras que aquí cuenta todo acierto del número de la suerte."]),
     "FRENCH": dict(
         title="6<sup>e</sup> prix : numéro chance",
-        body=["Pour ce prix, seul le numéro chance compte. Les cas possibles sont les 13 numéros chance et le cas favorable est le numéro tiré : C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Les cinq numéros n’interviennent pas dans ce calcul. Les tableaux publiés donnent pour ce prix un chiffre un peu plus élevé (environ 1 sur 14), car ils ne comptent que les grilles dont le meilleur prix est celui-ci – numéro chance juste et au plus un des cinq numéros –, alors qu’ici tout numéro chance juste compte.",
-              "L’étape 1 affiche 13!, l’étape 2 affiche 12! et l’étape 3 divise le premier par le second. C’est l’onglet affiché à l’ouverture de la page."]),
+        body=["Pour ce prix, seul le numéro chance compte. Les cas possibles sont les 13 numéros chance et le cas favorable est le numéro tiré : C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. Les cinq numéros n’interviennent pas dans ce calcul. Les tableaux publiés donnent pour ce prix un chiffre un peu plus élevé (environ 1 sur 14), car ils ne comptent que les grilles dont le meilleur prix est celui-ci – numéro chance juste et au plus un des cinq numéros –, alors qu’ici tout numéro chance juste compte."]),
     "ITALIAN": dict(
         title="6º premio: numero fortunato",
-        body=["Per questo premio conta solo il numero fortunato. I casi possibili sono i 13 numeri fortunati e quello favorevole è il numero estratto: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. I cinque numeri non entrano in questo calcolo. Le tabelle pubblicate danno per questo premio un valore un po’ più alto (circa 1 su 14), perché contano solo le giocate il cui premio migliore è questo – numero fortunato esatto e al massimo uno dei cinque numeri –, mentre qui conta ogni numero fortunato indovinato.",
-              "Il passo 1 mostra 13!, il passo 2 mostra 12! e il passo 3 divide il primo per il secondo. È la scheda in primo piano quando si apre la pagina."]),
+        body=["Per questo premio conta solo il numero fortunato. I casi possibili sono i 13 numeri fortunati e quello favorevole è il numero estratto: C(13, 1) = 13! / (1! × 12!) = 13! / 12! = 13. I cinque numeri non entrano in questo calcolo. Le tabelle pubblicate danno per questo premio un valore un po’ più alto (circa 1 su 14), perché contano solo le giocate il cui premio migliore è questo – numero fortunato esatto e al massimo uno dei cinque numeri –, mentre qui conta ogni numero fortunato indovinato."]),
 }
 
 PROSE["TOTOBOLA_1P"] = {
     "PORTUGUESE": dict(
         title="1.º prémio: 13 resultados + Super 14",
         lead="Só a coluna com os 14 resultados certos ganha (ncf = 1).",
-        body=["Cada jogo tem 3 sinais possíveis («1», «X», «2») e a escolha num jogo não depende da dos outros; o número de colunas é 3 × 3 × … × 3, com 14 factores, isto é, 3<sup>14</sup>: um arranjo com repetição de 3 sinais em 14 lugares.",
-              "O único passo, «3 ^ 14», calcula esta potência e guarda-a de imediato como a probabilidade do 1.º prémio."]),
+        body=["Cada jogo tem 3 sinais possíveis («1», «X», «2») e a escolha num jogo não depende da dos outros; o número de colunas é 3 × 3 × … × 3, com 14 factores, isto é, 3<sup>14</sup>: um arranjo com repetição de 3 sinais em 14 lugares."]),
     "GERMAN": dict(
         title="1. Preis: 13 Ergebnisse + Super 14",
         lead="Nur die Tippreihe mit allen 14 richtigen Ergebnissen gewinnt (ncf = 1).",
-        body=["Jedes Spiel hat 3 mögliche Zeichen („1“, „X“, „2“), und das Zeichen für ein Spiel hängt nicht von den anderen ab; die Zahl der Tippreihen ist daher 3 × 3 × … × 3 mit 14 Faktoren, also 3<sup>14</sup>: eine Variation mit Wiederholung von 3 Zeichen auf 14 Plätze.",
-              "Der einzige Schritt, „3 ^ 14“, berechnet diese Potenz und speichert sie sofort als Gewinnchance des 1. Preises."]),
+        body=["Jedes Spiel hat 3 mögliche Zeichen („1“, „X“, „2“), und das Zeichen für ein Spiel hängt nicht von den anderen ab; die Zahl der Tippreihen ist daher 3 × 3 × … × 3 mit 14 Faktoren, also 3<sup>14</sup>: eine Variation mit Wiederholung von 3 Zeichen auf 14 Plätze."]),
     "ENGLISH": dict(
         title="1st prize: 13 results + Super 14",
         lead="Only the column with all 14 results right wins (ncf = 1).",
-        body=["Each match has 3 possible signs (“1”, “X”, “2”), and the sign chosen for one match does not depend on the others, so the number of columns is 3 × 3 × … × 3 with 14 factors, that is 3<sup>14</sup>: an arrangement with repetition of 3 signs in 14 places.",
-              "The single step, “3 ^ 14”, computes this power and at once stores it as the odds of the 1st prize."]),
+        body=["Each match has 3 possible signs (“1”, “X”, “2”), and the sign chosen for one match does not depend on the others, so the number of columns is 3 × 3 × … × 3 with 14 factors, that is 3<sup>14</sup>: an arrangement with repetition of 3 signs in 14 places."]),
     "SPANISH": dict(
         title="1.<sup>er</sup> premio: 13 resultados + Super 14",
         lead="Solo gana la columna con los 14 resultados acertados (ncf = 1).",
-        body=["Cada partido tiene 3 signos posibles («1», «X», «2») y el signo de un partido no depende de los demás; el número de columnas es 3 × 3 × … × 3, con 14 factores, es decir, 3<sup>14</sup>: una variación con repetición de 3 signos en 14 posiciones.",
-              "El único paso, «3 ^ 14», calcula esta potencia y la guarda en el acto como la probabilidad del 1.<sup>er</sup> premio."]),
+        body=["Cada partido tiene 3 signos posibles («1», «X», «2») y el signo de un partido no depende de los demás; el número de columnas es 3 × 3 × … × 3, con 14 factores, es decir, 3<sup>14</sup>: una variación con repetición de 3 signos en 14 posiciones."]),
     "FRENCH": dict(
         title="1<sup>er</sup> prix : 13 résultats + Super 14",
         lead="Seule la colonne avec les 14 résultats justes gagne (ncf = 1).",
-        body=["Chaque match a 3 signes possibles (« 1 », « X », « 2 ») et le signe d’un match ne dépend pas des autres ; le nombre de colonnes est donc 3 × 3 × … × 3, avec 14 facteurs, soit 3<sup>14</sup> : un arrangement avec répétition de 3 signes sur 14 places.",
-              "L’unique étape, « 3 ^ 14 », calcule cette puissance et l’enregistre aussitôt comme probabilité du 1<sup>er</sup> prix."]),
+        body=["Chaque match a 3 signes possibles (« 1 », « X », « 2 ») et le signe d’un match ne dépend pas des autres ; le nombre de colonnes est donc 3 × 3 × … × 3, avec 14 facteurs, soit 3<sup>14</sup> : un arrangement avec répétition de 3 signes sur 14 places."]),
     "ITALIAN": dict(
         title="1º premio: 13 risultati + Super 14",
         lead="Vince solo la colonna con tutti i 14 risultati esatti (ncf = 1).",
-        body=["Ogni partita ha 3 segni possibili («1», «X», «2») e il segno di una partita non dipende dalle altre; il numero di colonne è quindi 3 × 3 × … × 3, con 14 fattori, cioè 3<sup>14</sup>: una disposizione con ripetizione di 3 segni su 14 posti.",
-              "L’unico passo, «3 ^ 14», calcola questa potenza e la registra subito come probabilità del 1º premio."]),
+        body=["Ogni partita ha 3 segni possibili («1», «X», «2») e il segno di una partita non dipende dalle altre; il numero di colonne è quindi 3 × 3 × … × 3, con 14 fattori, cioè 3<sup>14</sup>: una disposizione con ripetizione di 3 segni su 14 posti."]),
 }
 
 PROSE["TOTOBOLA_2P"] = {
     "PORTUGUESE": dict(
         title="2.º prémio: 13 resultados",
-        body=["Exactamente um dos 14 resultados está errado. Qual: C(14, 13) = 14! / (13! × 1!) = 14 maneiras. Os 13 jogos certos têm um só sinal cada (1<sup>13</sup> = 1) e o jogo errado tem 2 sinais errados possíveis (2<sup>1</sup> = 2).",
-              "Os passos 1 e 2 mostram 14! e 13!; o passo 3 calcula (14! / 13!) × 2 = 14 × 2, o ncf; o passo 4 divide o ncp pelo ncf."]),
+        body=["Exactamente um dos 14 resultados está errado. Qual: C(14, 13) = 14! / (13! × 1!) = 14 maneiras. Os 13 jogos certos têm um só sinal cada (1<sup>13</sup> = 1) e o jogo errado tem 2 sinais errados possíveis (2<sup>1</sup> = 2)."]),
     "GERMAN": dict(
         title="2. Preis: 13 Ergebnisse",
-        body=["Genau eines der 14 Ergebnisse ist falsch. Welches: C(14, 13) = 14! / (13! × 1!) = 14 Möglichkeiten. Die 13 richtigen Spiele haben je nur ein Zeichen (1<sup>13</sup> = 1), das falsch getippte Spiel hat 2 mögliche falsche Zeichen (2<sup>1</sup> = 2).",
-              "Die Schritte 1 und 2 zeigen 14! und 13!, Schritt 3 berechnet (14! / 13!) × 2 = 14 × 2, das ncf, und Schritt 4 teilt ncp durch ncf."]),
+        body=["Genau eines der 14 Ergebnisse ist falsch. Welches: C(14, 13) = 14! / (13! × 1!) = 14 Möglichkeiten. Die 13 richtigen Spiele haben je nur ein Zeichen (1<sup>13</sup> = 1), das falsch getippte Spiel hat 2 mögliche falsche Zeichen (2<sup>1</sup> = 2)."]),
     "ENGLISH": dict(
         title="2nd prize: 13 results",
-        body=["Exactly one of the 14 results is wrong. Which one: C(14, 13) = 14! / (13! × 1!) = 14 ways. The 13 right matches have one sign each (1<sup>13</sup> = 1), and the wrong match has 2 possible wrong signs (2<sup>1</sup> = 2).",
-              "Steps 1 and 2 show 14! and 13!; step 3 works out (14! / 13!) × 2 = 14 × 2, which is ncf; step 4 divides ncp by ncf."]),
+        body=["Exactly one of the 14 results is wrong. Which one: C(14, 13) = 14! / (13! × 1!) = 14 ways. The 13 right matches have one sign each (1<sup>13</sup> = 1), and the wrong match has 2 possible wrong signs (2<sup>1</sup> = 2)."]),
     "SPANISH": dict(
         title="2.º premio: 13 resultados",
-        body=["Exactamente uno de los 14 resultados es erróneo. Cuál: C(14, 13) = 14! / (13! × 1!) = 14 maneras. Los 13 partidos acertados tienen un solo signo cada uno (1<sup>13</sup> = 1) y el partido fallado tiene 2 signos erróneos posibles (2<sup>1</sup> = 2).",
-              "Los pasos 1 y 2 muestran 14! y 13!; el paso 3 calcula (14! / 13!) × 2 = 14 × 2, el ncf; el paso 4 divide el ncp entre el ncf."]),
+        body=["Exactamente uno de los 14 resultados es erróneo. Cuál: C(14, 13) = 14! / (13! × 1!) = 14 maneras. Los 13 partidos acertados tienen un solo signo cada uno (1<sup>13</sup> = 1) y el partido fallado tiene 2 signos erróneos posibles (2<sup>1</sup> = 2)."]),
     "FRENCH": dict(
         title="2<sup>e</sup> prix : 13 résultats",
-        body=["Exactement un des 14 résultats est faux. Lequel : C(14, 13) = 14! / (13! × 1!) = 14 façons. Les 13 matchs justes n’ont qu’un signe chacun (1<sup>13</sup> = 1) et le match faux a 2 signes faux possibles (2<sup>1</sup> = 2).",
-              "Les étapes 1 et 2 affichent 14! et 13! ; l’étape 3 calcule (14! / 13!) × 2 = 14 × 2, le ncf ; l’étape 4 divise le ncp par le ncf."]),
+        body=["Exactement un des 14 résultats est faux. Lequel : C(14, 13) = 14! / (13! × 1!) = 14 façons. Les 13 matchs justes n’ont qu’un signe chacun (1<sup>13</sup> = 1) et le match faux a 2 signes faux possibles (2<sup>1</sup> = 2)."]),
     "ITALIAN": dict(
         title="2º premio: 13 risultati",
-        body=["Esattamente uno dei 14 risultati è sbagliato. Quale: C(14, 13) = 14! / (13! × 1!) = 14 modi. Le 13 partite esatte hanno un solo segno ciascuna (1<sup>13</sup> = 1) e la partita sbagliata ha 2 segni sbagliati possibili (2<sup>1</sup> = 2).",
-              "I passi 1 e 2 mostrano 14! e 13!; il passo 3 calcola (14! / 13!) × 2 = 14 × 2, cioè l’ncf; il passo 4 divide l’ncp per l’ncf."]),
+        body=["Esattamente uno dei 14 risultati è sbagliato. Quale: C(14, 13) = 14! / (13! × 1!) = 14 modi. Le 13 partite esatte hanno un solo segno ciascuna (1<sup>13</sup> = 1) e la partita sbagliata ha 2 segni sbagliati possibili (2<sup>1</sup> = 2)."]),
 }
 
 PROSE["TOTOBOLA_3P"] = {
     "PORTUGUESE": dict(
         title="3.º prémio: 12 resultados",
-        body=["Dois dos 14 resultados estão errados. Há C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 maneiras de escolher esses dois jogos, e cada um deles tem 2 sinais errados possíveis: 2<sup>2</sup> = 4. Os 12 jogos certos contam 1<sup>12</sup> = 1.",
-              "O passo 3 divide {ff14_2} (= 14! / 12!) por 2 e dá A = 91; o passo 4 calcula 2<sup>2</sup> = 4 (B); o passo 5 multiplica A × B, o ncf; o passo 6 divide o ncp pelo ncf."]),
+        body=["Dois dos 14 resultados estão errados. Há C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 maneiras de escolher esses dois jogos, e cada um deles tem 2 sinais errados possíveis: 2<sup>2</sup> = 4. Os 12 jogos certos contam 1<sup>12</sup> = 1."]),
     "GERMAN": dict(
         title="3. Preis: 12 Ergebnisse",
-        body=["Zwei der 14 Ergebnisse sind falsch. Es gibt C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 Möglichkeiten, diese beiden Spiele zu wählen, und jedes hat 2 mögliche falsche Zeichen: 2<sup>2</sup> = 4. Die 12 richtigen Spiele zählen 1<sup>12</sup> = 1.",
-              "Schritt 3 teilt {ff14_2} (= 14! / 12!) durch 2 und ergibt A = 91; Schritt 4 berechnet 2<sup>2</sup> = 4 (B); Schritt 5 multipliziert A × B, das ncf; Schritt 6 teilt ncp durch ncf."]),
+        body=["Zwei der 14 Ergebnisse sind falsch. Es gibt C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 Möglichkeiten, diese beiden Spiele zu wählen, und jedes hat 2 mögliche falsche Zeichen: 2<sup>2</sup> = 4. Die 12 richtigen Spiele zählen 1<sup>12</sup> = 1."]),
     "ENGLISH": dict(
         title="3rd prize: 12 results",
-        body=["Two of the 14 results are wrong. There are C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 ways of choosing these two matches, and each has 2 possible wrong signs: 2<sup>2</sup> = 4. The 12 right matches count 1<sup>12</sup> = 1.",
-              "Step 3 divides {ff14_2} (= 14! / 12!) by 2, giving A = 91; step 4 works out 2<sup>2</sup> = 4 (B); step 5 multiplies A × B, which is ncf; step 6 divides ncp by ncf."]),
+        body=["Two of the 14 results are wrong. There are C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 ways of choosing these two matches, and each has 2 possible wrong signs: 2<sup>2</sup> = 4. The 12 right matches count 1<sup>12</sup> = 1."]),
     "SPANISH": dict(
         title="3.<sup>er</sup> premio: 12 resultados",
-        body=["Dos de los 14 resultados son erróneos. Hay C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 maneras de elegir esos dos partidos, y cada uno tiene 2 signos erróneos posibles: 2<sup>2</sup> = 4. Los 12 partidos acertados cuentan 1<sup>12</sup> = 1.",
-              "El paso 3 divide {ff14_2} (= 14! / 12!) entre 2 y da A = 91; el paso 4 calcula 2<sup>2</sup> = 4 (B); el paso 5 multiplica A × B, el ncf; el paso 6 divide el ncp entre el ncf."]),
+        body=["Dos de los 14 resultados son erróneos. Hay C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 maneras de elegir esos dos partidos, y cada uno tiene 2 signos erróneos posibles: 2<sup>2</sup> = 4. Los 12 partidos acertados cuentan 1<sup>12</sup> = 1."]),
     "FRENCH": dict(
         title="3<sup>e</sup> prix : 12 résultats",
-        body=["Deux des 14 résultats sont faux. Il y a C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 façons de choisir ces deux matchs, et chacun a 2 signes faux possibles : 2<sup>2</sup> = 4. Les 12 matchs justes comptent pour 1<sup>12</sup> = 1.",
-              "L’étape 3 divise {ff14_2} (= 14! / 12!) par 2 et donne A = 91 ; l’étape 4 calcule 2<sup>2</sup> = 4 (B) ; l’étape 5 multiplie A × B, le ncf ; l’étape 6 divise le ncp par le ncf."]),
+        body=["Deux des 14 résultats sont faux. Il y a C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 façons de choisir ces deux matchs, et chacun a 2 signes faux possibles : 2<sup>2</sup> = 4. Les 12 matchs justes comptent pour 1<sup>12</sup> = 1."]),
     "ITALIAN": dict(
         title="3º premio: 12 risultati",
-        body=["Due dei 14 risultati sono sbagliati. Ci sono C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 modi di scegliere queste due partite, e ciascuna ha 2 segni sbagliati possibili: 2<sup>2</sup> = 4. Le 12 partite esatte contano 1<sup>12</sup> = 1.",
-              "Il passo 3 divide {ff14_2} (= 14! / 12!) per 2 e dà A = 91; il passo 4 calcola 2<sup>2</sup> = 4 (B); il passo 5 moltiplica A × B, cioè l’ncf; il passo 6 divide l’ncp per l’ncf."]),
+        body=["Due dei 14 risultati sono sbagliati. Ci sono C(14, 12) = 14! / (12! × 2!) = (14 × 13) / 2 = {ff14_2} / 2 = 91 modi di scegliere queste due partite, e ciascuna ha 2 segni sbagliati possibili: 2<sup>2</sup> = 4. Le 12 partite esatte contano 1<sup>12</sup> = 1."]),
 }
 
 PROSE["TOTOBOLA_4P"] = {
     "PORTUGUESE": dict(
         title="4.º prémio: 11 resultados",
-        body=["Três dos 14 resultados estão errados. Há C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 maneiras de escolher esses três jogos, e cada um tem 2 sinais errados possíveis: 2<sup>3</sup> = 8. Os 11 jogos certos contam 1<sup>11</sup> = 1.",
-              "O passo 3 divide {ff14_3} (= 14! / 11!) por 6 (= 3!) e dá A = 364; o passo 4 calcula 2<sup>3</sup> = 8 (B); o passo 5 multiplica A × B, o ncf; o passo 6 divide o ncp pelo ncf."]),
+        body=["Três dos 14 resultados estão errados. Há C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 maneiras de escolher esses três jogos, e cada um tem 2 sinais errados possíveis: 2<sup>3</sup> = 8. Os 11 jogos certos contam 1<sup>11</sup> = 1."]),
     "GERMAN": dict(
         title="4. Preis: 11 Ergebnisse",
-        body=["Drei der 14 Ergebnisse sind falsch. Es gibt C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 Möglichkeiten, diese drei Spiele zu wählen, und jedes hat 2 mögliche falsche Zeichen: 2<sup>3</sup> = 8. Die 11 richtigen Spiele zählen 1<sup>11</sup> = 1.",
-              "Schritt 3 teilt {ff14_3} (= 14! / 11!) durch 6 (= 3!) und ergibt A = 364; Schritt 4 berechnet 2<sup>3</sup> = 8 (B); Schritt 5 multipliziert A × B, das ncf; Schritt 6 teilt ncp durch ncf."]),
+        body=["Drei der 14 Ergebnisse sind falsch. Es gibt C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 Möglichkeiten, diese drei Spiele zu wählen, und jedes hat 2 mögliche falsche Zeichen: 2<sup>3</sup> = 8. Die 11 richtigen Spiele zählen 1<sup>11</sup> = 1."]),
     "ENGLISH": dict(
         title="4th prize: 11 results",
-        body=["Three of the 14 results are wrong. There are C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 ways of choosing these three matches, and each has 2 possible wrong signs: 2<sup>3</sup> = 8. The 11 right matches count 1<sup>11</sup> = 1.",
-              "Step 3 divides {ff14_3} (= 14! / 11!) by 6 (= 3!), giving A = 364; step 4 works out 2<sup>3</sup> = 8 (B); step 5 multiplies A × B, which is ncf; step 6 divides ncp by ncf."]),
+        body=["Three of the 14 results are wrong. There are C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 ways of choosing these three matches, and each has 2 possible wrong signs: 2<sup>3</sup> = 8. The 11 right matches count 1<sup>11</sup> = 1."]),
     "SPANISH": dict(
         title="4.º premio: 11 resultados",
-        body=["Tres de los 14 resultados son erróneos. Hay C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 maneras de elegir esos tres partidos, y cada uno tiene 2 signos erróneos posibles: 2<sup>3</sup> = 8. Los 11 partidos acertados cuentan 1<sup>11</sup> = 1.",
-              "El paso 3 divide {ff14_3} (= 14! / 11!) entre 6 (= 3!) y da A = 364; el paso 4 calcula 2<sup>3</sup> = 8 (B); el paso 5 multiplica A × B, el ncf; el paso 6 divide el ncp entre el ncf."]),
+        body=["Tres de los 14 resultados son erróneos. Hay C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 maneras de elegir esos tres partidos, y cada uno tiene 2 signos erróneos posibles: 2<sup>3</sup> = 8. Los 11 partidos acertados cuentan 1<sup>11</sup> = 1."]),
     "FRENCH": dict(
         title="4<sup>e</sup> prix : 11 résultats",
-        body=["Trois des 14 résultats sont faux. Il y a C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 façons de choisir ces trois matchs, et chacun a 2 signes faux possibles : 2<sup>3</sup> = 8. Les 11 matchs justes comptent pour 1<sup>11</sup> = 1.",
-              "L’étape 3 divise {ff14_3} (= 14! / 11!) par 6 (= 3!) et donne A = 364 ; l’étape 4 calcule 2<sup>3</sup> = 8 (B) ; l’étape 5 multiplie A × B, le ncf ; l’étape 6 divise le ncp par le ncf."]),
+        body=["Trois des 14 résultats sont faux. Il y a C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 façons de choisir ces trois matchs, et chacun a 2 signes faux possibles : 2<sup>3</sup> = 8. Les 11 matchs justes comptent pour 1<sup>11</sup> = 1."]),
     "ITALIAN": dict(
         title="4º premio: 11 risultati",
-        body=["Tre dei 14 risultati sono sbagliati. Ci sono C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 modi di scegliere queste tre partite, e ciascuna ha 2 segni sbagliati possibili: 2<sup>3</sup> = 8. Le 11 partite esatte contano 1<sup>11</sup> = 1.",
-              "Il passo 3 divide {ff14_3} (= 14! / 11!) per 6 (= 3!) e dà A = 364; il passo 4 calcola 2<sup>3</sup> = 8 (B); il passo 5 moltiplica A × B, cioè l’ncf; il passo 6 divide l’ncp per l’ncf."]),
+        body=["Tre dei 14 risultati sono sbagliati. Ci sono C(14, 11) = 14! / (11! × 3!) = (14 × 13 × 12) / 6 = {ff14_3} / 6 = 364 modi di scegliere queste tre partite, e ciascuna ha 2 segni sbagliati possibili: 2<sup>3</sup> = 8. Le 11 partite esatte contano 1<sup>11</sup> = 1."]),
 }
 
 

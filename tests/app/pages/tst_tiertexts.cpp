@@ -11,7 +11,6 @@
 #include "core/i18n/resources.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextTable>
