@@ -22,7 +22,7 @@ const Layers &allowedLayers()
         {QStringLiteral("core/base"), {}},
         {QStringLiteral("core/platform"), {}},
         {QStringLiteral("core/math"), {}},
-        {QStringLiteral("core/i18n"), {}},
+        {QStringLiteral("core/i18n"), {QStringLiteral("core/base")}},
         {QStringLiteral("core/chains"), {QStringLiteral("core/math")}},
         {QStringLiteral("core/store"), {QStringLiteral("core/i18n")}},
         {QStringLiteral("core/datafiles"), {QStringLiteral("core/platform"), QStringLiteral("core/i18n")}},
