@@ -20,8 +20,9 @@ cp "$build/bin/aleatorium" "$build/bin/aleatorium_bare_window" "$work/"
 "$build/bin/aleatorium-data" init "$work" >/dev/null
 # Data and runtime folders of this run only, should the program look there.
 export XDG_DATA_HOME="$work/data" HOME="$work"
-export -n XDG_RUNTIME_DIR || true
 unset XDG_RUNTIME_DIR
+# The update check after the first show answers at once instead of waiting for a server.
+export ALEATORIUM_UPDATE_URL=https://127.0.0.1:9/aleatorium.inf
 
 exec xvfb-run -a -s "-screen 0 1366x768x24" \
     /usr/bin/python3 "$root/bench/startup_time.py" "$runs" "$work/aleatorium" "$work/aleatorium_bare_window"

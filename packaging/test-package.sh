@@ -85,7 +85,7 @@ done
 [ ! -e "$prefix/bin/d" ] || fail "the program made a folder beside itself"
 
 "$prefix/bin/aleatorium-data" decipher "$data/probable.dll" "$work/probable.db"
-stored=$(python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT provavel FROM loto WHERE ID=1").fetchone()[0].strip())' "$work/probable.db")
+stored=$(sqlite3 "$work/probable.db" "SELECT trim(provavel, ' '||char(13)||char(10)) FROM loto WHERE ID=1")
 echo "stored: $stored"
 [ "$(tr -cd 0-9 <<<"$stored")" = 24789492 ] || fail "the first start stored '$stored', not the odds 1 in 24 789 492"
 
