@@ -6,6 +6,8 @@
 
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -26,6 +28,38 @@ bool touch(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+// Runs one statement on a SQLite file: the first column of the first row.
+QString sqlOnFile(const QString &path, const QString &statement, const QString &value = QString())
+{
+    const QString name = QStringLiteral("tst_datalocation");
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            if (!value.isNull())
+                query.addBindValue(value);
+            if (query.exec() && query.next())
+                result = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+bool storeOdds(const QString &path, const QString &odds)
+{
+    sqlOnFile(path, QStringLiteral("UPDATE loto SET provavel=? WHERE ID=1"), odds);
+    return sqlOnFile(path, QStringLiteral("SELECT provavel FROM loto WHERE ID=1")) == odds;
+}
+
+QString storedOdds(const QString &path)
+{
+    return sqlOnFile(path, QStringLiteral("SELECT provavel FROM loto WHERE ID=1"));
 }
 
 bool makePrivateFolder(const QString &path)
@@ -152,6 +186,35 @@ private slots:
         QFile file(data.filePath(QStringLiteral("probable.dll")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    void workOutsideTheDataFolderSurvivesACrash()
+    {
+        QTemporaryDir root;
+        const DataLocation location{root.filePath(QStringLiteral("share/aleatorium")),
+                                    root.filePath(QStringLiteral("run/aleatorium")), false};
+        QString error;
+        QVERIFY2(prepareDataFolder(location, builtInPassPhrase(), LanguageCode::English, &error), qPrintable(error));
+        const QString kept = QStringLiteral("1 in 24789492");
+        {
+            DataFileSession crashed(location.dataFolder, {});
+            crashed.setWorkFolder(location.workFolder);
+            QCOMPARE(crashed.begin(), Outcome::Ready);
+            QVERIFY(storeOdds(crashed.databasePath(), kept));
+            // Ends without finish(), as a killed program does; its work is newer than probable.dll.
+            QFile plain(crashed.databasePath());
+            QVERIFY(plain.open(QIODevice::ReadWrite));
+            QVERIFY(plain.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        DataFileSession next(location.dataFolder, {});
+        next.setWorkFolder(location.workFolder);
+        QCOMPARE(next.begin(), Outcome::Ready);
+        QCOMPARE(storedOdds(next.databasePath()), kept);
+        QVERIFY(next.finish({}));
+        QVERIFY(!QFileInfo::exists(location.workFolder));
+        QVERIFY(DataFileCipher(location.dataFolder + QStringLiteral("/probable.dll"), root.filePath(QStringLiteral("check.db")),
+                               builtInPassPhrase(), false));
+        QCOMPARE(storedOdds(root.filePath(QStringLiteral("check.db"))), kept);
     }
 
     void failedFirstStartLeavesNothing()
