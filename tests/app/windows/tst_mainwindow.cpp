@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(m_main->windowTitle(),
                  QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
         QVERIFY(!m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
-        QCOMPARE(m_updateChecks, 1); // the silent check at creation
+        QCOMPARE(m_updateChecks, 1); // the silent check, once the window shows
         // The stored settings file exists right after creation.
         QVERIFY(QFile::exists(QStringLiteral("d/sets.dat")));
     }
