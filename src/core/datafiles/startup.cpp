@@ -1,16 +1,19 @@
 #include "core/datafiles/startup.h"
 
+#include "core/datafiles/databasecheck.h"
 #include "core/datafiles/datafilecipher.h"
 #include "core/datafiles/pidswitch.h"
+#include "core/datafiles/settings.h"
 #include "core/platform/platform.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace {
 
@@ -21,22 +24,16 @@ const QString kDatabasePlain = QStringLiteral("probable.db");
 const QString kDatabaseEnciphered = QStringLiteral("probable.dll");
 const QString kLockFile = QStringLiteral("aleatorium.lock");
 
+const QString kCandidateSuffix = QStringLiteral(".from-dll");
+
 constexpr qint64 kMaxSettingsSize = 1 << 20;
 
-bool isSqliteDatabase(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    static const QByteArray magic("SQLite format 3\0", 16);
-    return file.read(magic.size()) == magic;
-}
-
-// A settings file is a short INI text; a file deciphered under the wrong key is noise.
+// A settings file is a short INI text holding at least one key; a file deciphered under
+// the wrong key is noise, and an empty one (cut off by a full disk) holds nothing.
 bool isReadableSettings(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSettingsSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSettingsSize || file.size() == 0)
         return false;
     const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -48,7 +45,7 @@ bool isReadableSettings(const QString &path)
             return false;
     }
     QSettings settings(path, QSettings::IniFormat);
-    return settings.status() == QSettings::NoError;
+    return settings.status() == QSettings::NoError && !settings.allKeys().isEmpty();
 }
 
 // A plain copy newer than its enciphered file holds work a run could not write back
@@ -63,6 +60,17 @@ bool isNewerLeftover(const QString &plain, const QString &enciphered)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// New files a write-back killed before its rename left beside the data files.
+void removeUnfinishedWrites(const QString &folder)
+{
+    QDir dir(folder);
+    const QStringList leftovers = dir.entryList(
+        {kSettingsEnciphered + QStringLiteral(".new-*"), kDatabaseEnciphered + QStringLiteral(".new-*")},
+        QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        dir.remove(name);
 }
 
 } // namespace
@@ -92,9 +100,11 @@ StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason)
                 QStringLiteral("File 'probable.dll' could not be read.") + cr
                     + QStringLiteral("This program will close."),
                 additional,
-                QStringLiteral("The file is damaged or was written under another pass phrase; "
-                               "it has been left as it was.")
-                    + cr + QStringLiteral("Contact the author to replace the file.") + withReason};
+                // A reason is a failure to read the file at all, which says nothing of its content.
+                (reason.isEmpty() ? QStringLiteral("The file is damaged or was written under another "
+                                                   "pass phrase; it has been left as it was.")
+                                  : reason + cr + QStringLiteral("The file has been left as it was."))
+                    + cr + QStringLiteral("Contact the author to replace the file.")};
     case Kind::AlreadyRunning:
         return {kind, QStringLiteral("Warning"),
                 QStringLiteral("Aleatorium is already running in this folder.") + cr
@@ -110,6 +120,15 @@ StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason)
                 additional,
                 QStringLiteral("The program needs to create the folder 'd' and to write its "
                                "data files beside itself.")
+                    + withReason};
+    case Kind::DamagedWorkingCopy:
+        return {kind, QStringLiteral("Warning"),
+                QStringLiteral("The data kept from the last run were damaged.") + cr
+                    + QStringLiteral("The data saved before it are used."),
+                additional,
+                QStringLiteral("The program ended without saving its data, and the copy it left "
+                               "in the folder 'd' failed the database check. The file "
+                               "'probable.dll' has been left as it was.")
                     + withReason};
     case Kind::WriteBackFailed:
         return {kind, QStringLiteral("Warning"),
@@ -172,16 +191,19 @@ void DataFileSession::warn(StartupWarning::Kind kind, const QString &reason) con
 
 DataFileSession::Outcome DataFileSession::begin()
 {
-    // Two instances on the same plain copies would overwrite each other's work.
-    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(kLockFile));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError) {
-            warn(StartupWarning::Kind::AlreadyRunning);
-            return Outcome::AlreadyRunning;
-        }
+    // Two instances on the same plain copies would overwrite each other's work. The
+    // system drops this lock when its process dies, so a crash never blocks a start.
+    m_lock = std::make_unique<platform::InstanceLock>(QDir(m_folder).filePath(kLockFile));
+    switch (m_lock->tryLock()) {
+    case platform::InstanceLock::Result::Locked:
+        break;
+    case platform::InstanceLock::Result::HeldByOther:
+        warn(StartupWarning::Kind::AlreadyRunning);
+        return Outcome::AlreadyRunning;
+    case platform::InstanceLock::Result::Failed:
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("Cannot create the file '%1'.").arg(native(m_lock->fileName())));
+             QStringLiteral("Cannot create the file '%1': %2")
+                 .arg(native(m_lock->fileName()), m_lock->errorString()));
         return Outcome::Failed;
     }
 
@@ -192,12 +214,30 @@ DataFileSession::Outcome DataFileSession::begin()
              QStringLiteral("'%1' is not a folder.").arg(native(work)));
         return Outcome::Failed;
     }
+    errno = 0;
     if (!QDir().mkpath(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("Cannot create the folder '%1'.").arg(native(work)));
+             QStringLiteral("Cannot create the folder '%1': %2")
+                 .arg(native(work), fileProblemText(platform::lastFileProblem())));
         return Outcome::Failed;
     }
-    platform::protectFolder(work);
+    // The plain copies must stay private: a d made by someone else may be read by them.
+    if (!platform::isOwnFolder(work)) {
+        warn(StartupWarning::Kind::FolderUnusable,
+             QStringLiteral("The folder '%1' belongs to another user, who could read your data. "
+                            "Remove it or ask its owner to remove it.").arg(native(work)));
+        return Outcome::Failed;
+    }
+    if (!platform::protectFolder(work)) {
+        warn(StartupWarning::Kind::FolderUnusable,
+             QStringLiteral("The folder '%1' cannot be made private to you, so others could read "
+                            "your data.").arg(native(work)));
+        return Outcome::Failed;
+    }
+    setSettingsFilePath(settingsPath());
+    // Only a dead process of ours can have left these: the lock above is ours.
+    QFile::remove(settingsPath() + QStringLiteral(".lock"));
+    removeUnfinishedWrites(m_folder);
 
     m_settingsRestored = restoreSettings();
     const Outcome outcome = restoreDatabase();
@@ -213,9 +253,16 @@ bool DataFileSession::restoreSettings()
         warn(StartupWarning::Kind::MissingSettings);
         return false;
     }
-    if (isNewerLeftover(plain, enciphered) && isReadableSettings(plain))
+    const bool leftover = isReadableSettings(plain);
+    if (leftover && isNewerLeftover(plain, enciphered))
         return true;
-    if (DataFileCipher(enciphered, plain, m_passPhrase, false) && isReadableSettings(plain))
+    // Deciphered beside the leftover first: an empty or damaged sets.dll must not replace it.
+    const QString candidate = plain + kCandidateSuffix;
+    if (DataFileCipher(enciphered, candidate, m_passPhrase, false) && isReadableSettings(candidate)
+        && platform::replaceFile(candidate, plain))
+        return true;
+    QFile::remove(candidate);
+    if (leftover)
         return true;
     // Noise is no settings file: start from the defaults, which replace sets.dll at the end.
     QFile::remove(plain);
@@ -230,24 +277,67 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
         warn(StartupWarning::Kind::MissingDatabase);
         return Outcome::MissingDatabase;
     }
-    if (isNewerLeftover(plain, enciphered) && isSqliteDatabase(plain))
+
+    // A copy left by a run that did not end is judged through SQLite, which rolls back the
+    // journal of a transaction the crash cut off; its age is taken before that touches it.
+    const bool newer = isNewerLeftover(plain, enciphered);
+    bool leftover = false;
+    if (QFileInfo::exists(plain) || QFileInfo::exists(plain + QStringLiteral("-journal"))) {
+        QString why;
+        leftover = checkDatabase(plain, &why);
+        if (!leftover) {
+            QFile::remove(plain);
+            removeDatabaseJournals(plain);
+            warn(StartupWarning::Kind::DamagedWorkingCopy, why);
+        }
+    }
+    if (leftover && newer)
         return Outcome::Ready;
 
+    const QString candidate = plain + kCandidateSuffix;
     QString reason;
-    if (!DataFileCipher(enciphered, plain, m_passPhrase, false, &reason)) {
-        if (QFileInfo(enciphered).isReadable() && QFileInfo(enciphered).isFile()) {
+    if (!DataFileCipher(enciphered, candidate, m_passPhrase, false, &reason)) {
+        if (leftover)
+            return Outcome::Ready;
+        // Reading worked and writing did not: the folder, not the file, is the trouble.
+        if (QFileInfo(enciphered).isFile() && QFile(enciphered).open(QIODevice::ReadOnly)) {
             warn(StartupWarning::Kind::FolderUnusable, reason);
             return Outcome::Failed;
         }
         warn(StartupWarning::Kind::UnreadableDatabase, reason);
         return Outcome::UnreadableDatabase;
     }
-    if (!isSqliteDatabase(plain)) {
-        QFile::remove(plain);
+    QString why;
+    if (!checkDatabase(candidate, &why)) {
+        QFile::remove(candidate);
+        removeDatabaseJournals(candidate);
+        if (leftover)
+            return Outcome::Ready;
         warn(StartupWarning::Kind::UnreadableDatabase);
         return Outcome::UnreadableDatabase;
     }
+    removeDatabaseJournals(candidate);
+    removeDatabaseJournals(plain);
+    if (!platform::replaceFile(candidate, plain)) {
+        const QString cause = fileProblemText(platform::lastFileProblem());
+        QFile::remove(candidate);
+        warn(StartupWarning::Kind::FolderUnusable,
+             QStringLiteral("Cannot write '%1': %2").arg(native(plain), cause));
+        return Outcome::Failed;
+    }
     return Outcome::Ready;
+}
+
+bool DataFileSession::writeBack(const QString &plain, const QString &enciphered,
+                                QStringList &failures) const
+{
+    QString reason;
+    if (!DataFileCipher(plain, enciphered, m_passPhrase, true, &reason)
+        || !DataFileMatches(enciphered, plain, m_passPhrase, &reason)) {
+        failures << reason;
+        return false;
+    }
+    return true;
 }
 
 bool DataFileSession::finish(const ShutdownHooks &hooks)
@@ -262,13 +352,21 @@ bool DataFileSession::finish(const ShutdownHooks &hooks)
         hooks.closeDatabase();
 
     QStringList failures;
-    QString reason;
-    // Without sets.dat (the settings were never saved) the old sets.dll is still the best copy.
-    if (QFileInfo::exists(settingsPath())
-        && !DataFileCipher(settingsPath(), encipheredSettingsPath(), m_passPhrase, true, &reason))
-        failures << reason;
-    if (!DataFileCipher(databasePath(), encipheredDatabasePath(), m_passPhrase, true, &reason))
-        failures << reason;
+    // Without sets.dat (the settings were never saved) the old sets.dll is still the best copy;
+    // an empty or unreadable one is no settings file and must not replace it either.
+    const QString settings = settingsPath();
+    if (QFileInfo::exists(settings)) {
+        if (!isReadableSettings(settings))
+            failures << QStringLiteral("'%1' holds no settings.").arg(native(settings));
+        else
+            writeBack(settings, encipheredSettingsPath(), failures);
+    }
+    // A database that fails its check would replace the last good one with a damaged copy.
+    QString why;
+    if (!checkDatabase(databasePath(), &why))
+        failures << why;
+    else
+        writeBack(databasePath(), encipheredDatabasePath(), failures);
 
     if (failures.isEmpty()) {
         const QString work = workFolder();

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
+namespace platform {
+class InstanceLock;
+}
 
 // A start-up warning: a modal box captioned "Aleatorium" with a warning icon, one
 // Close button and an expandable detail text. Lines inside text and details are
@@ -23,6 +25,7 @@ struct StartupWarning
         AlreadyRunning,
         FolderUnusable,
         WriteBackFailed,
+        DamagedWorkingCopy, // a crash left a copy in d that fails the database check
     };
 
     Kind kind;
@@ -61,7 +64,7 @@ public:
     };
 
     // folder is where the data files lie and d is made; the program passes the
-    // current directory.
+    // current directory at start. Every path is made absolute here, once.
     DataFileSession(const QString &folder, WarningPresenter presenter,
                     const QString &passPhrase = QString());
     ~DataFileSession();
@@ -81,21 +84,23 @@ public:
     QString encipheredSettingsPath() const;
     QString encipheredDatabasePath() const;
 
-    // Saves the settings, closes the database, enciphers both plain files back
-    // and removes d. Runs once after a successful begin(); later calls return the
-    // first result. When a file cannot be written back, its old enciphered file
-    // and the whole of d stay, a warning is shown, and the result is false.
+    // Saves the settings, closes the database, checks it, enciphers both plain files
+    // back, reads them back and removes d. Runs once after a successful begin(); later
+    // calls return the first result. When a file cannot be written back (a full disk)
+    // or the database fails its check, its old enciphered file and the whole of d stay,
+    // a warning is shown, and the result is false.
     bool finish(const ShutdownHooks &hooks);
 
 private:
     void warn(StartupWarning::Kind kind, const QString &reason = QString()) const;
     bool restoreSettings();
     Outcome restoreDatabase();
+    bool writeBack(const QString &plain, const QString &enciphered, QStringList &failures) const;
 
     QString m_folder;
     WarningPresenter m_presenter;
     QString m_passPhrase;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<platform::InstanceLock> m_lock;
     bool m_ready = false;
     bool m_finished = false;
     bool m_finishResult = false;
