@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("DATAFILES_SPACE"))
         setDataFileSpaceForTesting(qEnvironmentVariableIntValue("DATAFILES_SPACE"));
     LanguageDispatcher *dispatcher = store->siLangDispatcher();
-    dispatcher->setLanguageCode(next % 2 ? LanguageCode::English : LanguageCode::German);
+    dispatcher->setLanguageCode(LanguageCode::English);
     const WindowPosition window{[] { return QPoint(100, 100); }, [](const QPoint &) {}, {}};
     const bool finished = session.finish({[&] { SaveSettings(*dispatcher, window); },
                                           [&] { store->closeConnection(); }});

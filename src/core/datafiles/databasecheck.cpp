@@ -46,7 +46,7 @@ bool checkDatabase(const QString &path, QString *error)
     }
     QSqlDatabase::removeDatabase(connection);
     if (!problem.isEmpty())
-        return fail(QStringLiteral("The database check failed: %1").arg(problem));
+        return fail(problem);
     return true;
 }
 

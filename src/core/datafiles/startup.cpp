@@ -4,6 +4,8 @@
 #include "core/datafiles/datafilecipher.h"
 #include "core/datafiles/pidswitch.h"
 #include "core/datafiles/settings.h"
+#include "core/i18n/resources.h"
+#include "core/i18n/translationtable.h"
 #include "core/platform/platform.h"
 
 #include <QDateTime>
@@ -75,68 +77,90 @@ void removeUnfinishedWrites(const QString &folder)
 
 } // namespace
 
-StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason)
+QString startupText(const char *key, const char *english, LanguageCode language)
+{
+    // Read once: the table is part of the program and does not change while it runs.
+    static const TranslationTable table =
+        TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("StartupWarning")));
+    if (language != LanguageCode::English) {
+        if (const TranslationEntry *entry = table.find(TranslationSection::Strings, QLatin1String(key));
+            entry && !entry->text(language).isEmpty())
+            return entry->text(language);
+    }
+    return QString::fromUtf8(english);
+}
+
+QString fileProblemText(platform::FileProblem problem, LanguageCode language)
+{
+    switch (problem) {
+    case platform::FileProblem::DiskFull:
+        return startupText("DiskFull", "the disk is full.", language);
+    case platform::FileProblem::PermissionDenied:
+        return startupText("PermissionDenied", "permission denied.", language);
+    case platform::FileProblem::Missing:
+        return startupText("Missing", "no such file or folder.", language);
+    case platform::FileProblem::None:
+    case platform::FileProblem::Other:
+        break;
+    }
+    return fileProblemText(problem);
+}
+
+StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason, LanguageCode language)
 {
     using Kind = StartupWarning::Kind;
+    const auto t = [language](const char *key, const char *english) { return startupText(key, english, language); };
     const QChar cr(0x0d);
-    const QString more = QStringLiteral("More Information");
-    const QString additional = QStringLiteral("Additional Information");
+    const QString attention = t("Attention", "Attention");
+    const QString warning = t("Warning", "Warning");
+    const QString more = t("MoreInformation", "More Information");
+    const QString additional = t("AdditionalInformation", "Additional Information");
+    const QString willClose = cr + t("WillClose", "This program will close.");
     const QString withReason = reason.isEmpty() ? QString() : cr + reason;
     switch (kind) {
     case Kind::MissingSettings:
-        return {kind, QStringLiteral("Attention"),
-                QStringLiteral("File 'sets.dll' was not founded on computer.") + cr
-                    + QStringLiteral("The default settings will be used."),
+        return {kind, attention,
+                t("MissingSettingsText", "File 'sets.dll' was not founded on computer.\rThe default settings will be used."),
                 more,
-                QStringLiteral("The file will be created when you close the program.") + cr
-                    + QStringLiteral("Please, do not change nor delete the file!")};
+                t("MissingSettingsDetails", "The file will be created when you close the program.\r"
+                                            "Please, do not change nor delete the file!")};
     case Kind::MissingDatabase:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("File 'probable.dll' was not founded on computer.") + cr
-                    + QStringLiteral("This program will close."),
-                additional, QStringLiteral("Contact the author to replace the missing file.")};
+        return {kind, warning, t("MissingDatabaseText", "File 'probable.dll' was not founded on computer.") + willClose,
+                additional, t("MissingDatabaseDetails", "Contact the author to replace the missing file.")};
     case Kind::UnreadableDatabase:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("File 'probable.dll' could not be read.") + cr
-                    + QStringLiteral("This program will close."),
+        return {kind, warning, t("UnreadableDatabaseText", "File 'probable.dll' could not be read.") + willClose,
                 additional,
                 // A reason is a failure to read the file at all, which says nothing of its content.
-                (reason.isEmpty() ? QStringLiteral("The file is damaged or was written under another "
-                                                   "pass phrase; it has been left as it was.")
-                                  : reason + cr + QStringLiteral("The file has been left as it was."))
-                    + cr + QStringLiteral("Contact the author to replace the file.")};
+                (reason.isEmpty() ? t("UnreadableDatabaseDamaged", "The file is damaged or was written under "
+                                                                   "another pass phrase; it has been left as it was.")
+                                  : reason + cr + t("LeftAsItWas", "The file has been left as it was."))
+                    + cr + t("ContactAuthor", "Contact the author to replace the file.")};
     case Kind::AlreadyRunning:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("Aleatorium is already running in this folder.") + cr
-                    + QStringLiteral("This program will close."),
+        return {kind, warning, t("AlreadyRunningText", "Aleatorium is already running in this folder.") + willClose,
                 additional,
-                QStringLiteral("Only one instance of the program can work with the data files "
-                               "of a folder.")
-                    + cr + QStringLiteral("Switch to the window that is already open.")};
+                t("AlreadyRunningDetails", "Only one instance of the program can work with the data files of a "
+                                           "folder.\rSwitch to the window that is already open.")};
     case Kind::FolderUnusable:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("Aleatorium cannot work in this folder.") + cr
-                    + QStringLiteral("This program will close."),
+        return {kind, warning, t("FolderUnusableText", "Aleatorium cannot work in this folder.") + willClose,
                 additional,
-                QStringLiteral("The program needs to create the folder 'd' and to write its "
-                               "data files beside itself.")
+                t("FolderUnusableDetails", "The program needs to create the folder 'd' and to write its data "
+                                           "files beside itself.")
                     + withReason};
     case Kind::DamagedWorkingCopy:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("The data kept from the last run were damaged.") + cr
-                    + QStringLiteral("The data saved before it are used."),
+        return {kind, warning,
+                t("DamagedWorkingCopyText", "The data kept from the last run were damaged.\r"
+                                            "The data saved before it are used."),
                 additional,
-                QStringLiteral("The program ended without saving its data, and the copy it left "
-                               "in the folder 'd' failed the database check. The file "
-                               "'probable.dll' has been left as it was.")
+                t("DamagedWorkingCopyDetails", "The program ended without saving its data, and the copy it left "
+                                               "in the folder 'd' failed the database check. The file "
+                                               "'probable.dll' has been left as it was.")
                     + withReason};
     case Kind::WriteBackFailed:
-        return {kind, QStringLiteral("Warning"),
-                QStringLiteral("The data files could not be saved.") + cr
-                    + QStringLiteral("Your data are kept in the folder 'd'."),
+        return {kind, warning,
+                t("WriteBackFailedText", "The data files could not be saved.\rYour data are kept in the folder 'd'."),
                 additional,
-                QStringLiteral("Do not delete the folder 'd': the program takes its data from "
-                               "there at the next start.")
+                t("WriteBackFailedDetails", "Do not delete the folder 'd': the program takes its data from there "
+                                            "at the next start.")
                     + withReason};
     }
     return {kind, {}, {}, {}, {}};
@@ -186,7 +210,18 @@ QString DataFileSession::encipheredDatabasePath() const
 void DataFileSession::warn(StartupWarning::Kind kind, const QString &reason) const
 {
     if (m_presenter)
-        m_presenter(startupWarning(kind, reason));
+        m_presenter(startupWarning(kind, reason, language()));
+}
+
+LanguageCode DataFileSession::language() const
+{
+    const QString path = settingsPath();
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxSettingsSize)
+        return LanguageCode::English;
+    const QSettings settings(path, QSettings::IniFormat);
+    bool ok = false;
+    const int number = settings.value(QStringLiteral("Lang")).toString().trimmed().toInt(&ok);
+    return ok ? languageFromNumber(number).value_or(LanguageCode::English) : LanguageCode::English;
 }
 
 DataFileSession::Outcome DataFileSession::begin()
@@ -202,8 +237,7 @@ DataFileSession::Outcome DataFileSession::begin()
         return Outcome::AlreadyRunning;
     case platform::InstanceLock::Result::Failed:
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("Cannot create the file '%1': %2")
-                 .arg(native(m_lock->fileName()), m_lock->errorString()));
+             text("CannotCreate", "Cannot create '%1': %2").arg(native(m_lock->fileName()), m_lock->errorString()));
         return Outcome::Failed;
     }
 
@@ -211,27 +245,26 @@ DataFileSession::Outcome DataFileSession::begin()
     const QFileInfo workInfo(work);
     if (workInfo.isSymLink() || (workInfo.exists() && !workInfo.isDir())) {
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("'%1' is not a folder.").arg(native(work)));
+             text("NotAFolder", "'%1' is not a folder.").arg(native(work)));
         return Outcome::Failed;
     }
     errno = 0;
     if (!QDir().mkpath(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("Cannot create the folder '%1': %2")
-                 .arg(native(work), fileProblemText(platform::lastFileProblem())));
+             text("CannotCreate", "Cannot create '%1': %2").arg(native(work), problemText(platform::lastFileProblem())));
         return Outcome::Failed;
     }
     // The plain copies must stay private: a d made by someone else may be read by them.
     if (!platform::isOwnFolder(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("The folder '%1' belongs to another user, who could read your data. "
-                            "Remove it or ask its owner to remove it.").arg(native(work)));
+             text("ForeignFolder", "The folder '%1' belongs to another user, who could read your data. "
+                                   "Remove it or ask its owner to remove it.").arg(native(work)));
         return Outcome::Failed;
     }
     if (!platform::protectFolder(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("The folder '%1' cannot be made private to you, so others could read "
-                            "your data.").arg(native(work)));
+             text("NotPrivate", "The folder '%1' cannot be made private to you, so others could read "
+                                "your data.").arg(native(work)));
         return Outcome::Failed;
     }
     setSettingsFilePath(settingsPath());
@@ -288,7 +321,8 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
         if (!leftover) {
             QFile::remove(plain);
             removeDatabaseJournals(plain);
-            warn(StartupWarning::Kind::DamagedWorkingCopy, why);
+            warn(StartupWarning::Kind::DamagedWorkingCopy,
+                 text("DatabaseCheckFailed", "The database check failed: %1").arg(why));
         }
     }
     if (leftover && newer)
@@ -296,15 +330,20 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
 
     const QString candidate = plain + kCandidateSuffix;
     QString reason;
-    if (!DataFileCipher(enciphered, candidate, m_passPhrase, false, &reason)) {
+    platform::FileProblem problem = platform::FileProblem::Other;
+    if (!DataFileCipher(enciphered, candidate, m_passPhrase, false, &reason, &problem)) {
         if (leftover)
             return Outcome::Ready;
+        // The system's own words only where we have none of our own.
+        const QString cause = problem == platform::FileProblem::Other ? reason : problemText(problem);
         // Reading worked and writing did not: the folder, not the file, is the trouble.
         if (QFileInfo(enciphered).isFile() && QFile(enciphered).open(QIODevice::ReadOnly)) {
-            warn(StartupWarning::Kind::FolderUnusable, reason);
+            warn(StartupWarning::Kind::FolderUnusable,
+                 text("CannotWrite", "Cannot write '%1': %2").arg(native(plain), cause));
             return Outcome::Failed;
         }
-        warn(StartupWarning::Kind::UnreadableDatabase, reason);
+        warn(StartupWarning::Kind::UnreadableDatabase,
+             text("CannotRead", "Cannot read '%1': %2").arg(native(enciphered), cause));
         return Outcome::UnreadableDatabase;
     }
     QString why;
@@ -319,10 +358,10 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
     removeDatabaseJournals(candidate);
     removeDatabaseJournals(plain);
     if (!platform::replaceFile(candidate, plain)) {
-        const QString cause = fileProblemText(platform::lastFileProblem());
+        const QString cause = problemText(platform::lastFileProblem());
         QFile::remove(candidate);
         warn(StartupWarning::Kind::FolderUnusable,
-             QStringLiteral("Cannot write '%1': %2").arg(native(plain), cause));
+             text("CannotWrite", "Cannot write '%1': %2").arg(native(plain), cause));
         return Outcome::Failed;
     }
     return Outcome::Ready;
@@ -332,8 +371,14 @@ bool DataFileSession::writeBack(const QString &plain, const QString &enciphered,
                                 QStringList &failures) const
 {
     QString reason;
-    if (!DataFileCipher(plain, enciphered, m_passPhrase, true, &reason)
-        || !DataFileMatches(enciphered, plain, m_passPhrase, &reason)) {
+    platform::FileProblem problem = platform::FileProblem::Other;
+    if (!DataFileCipher(plain, enciphered, m_passPhrase, true, &reason, &problem)) {
+        failures << (problem == platform::FileProblem::Other
+                         ? reason
+                         : text("CannotWrite", "Cannot write '%1': %2").arg(native(enciphered), problemText(problem)));
+        return false;
+    }
+    if (!DataFileMatches(enciphered, plain, m_passPhrase, &reason)) {
         failures << reason;
         return false;
     }
@@ -357,14 +402,14 @@ bool DataFileSession::finish(const ShutdownHooks &hooks)
     const QString settings = settingsPath();
     if (QFileInfo::exists(settings)) {
         if (!isReadableSettings(settings))
-            failures << QStringLiteral("'%1' holds no settings.").arg(native(settings));
+            failures << text("NoSettings", "'%1' holds no settings.").arg(native(settings));
         else
             writeBack(settings, encipheredSettingsPath(), failures);
     }
     // A database that fails its check would replace the last good one with a damaged copy.
     QString why;
     if (!checkDatabase(databasePath(), &why))
-        failures << why;
+        failures << text("DatabaseCheckFailed", "The database check failed: %1").arg(why);
     else
         writeBack(databasePath(), encipheredDatabasePath(), failures);
 

@@ -3,15 +3,15 @@
 // warnings shown on the way.
 #pragma once
 
+#include "core/i18n/languagecode.h"
+#include "core/platform/platform.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
-namespace platform {
-class InstanceLock;
-}
 
 // A start-up warning: a modal box captioned "Aleatorium" with a warning icon, one
 // Close button and an expandable detail text. Lines inside text and details are
@@ -93,6 +93,11 @@ public:
 
 private:
     void warn(StartupWarning::Kind kind, const QString &reason = QString()) const;
+    // The language the user chose, once the settings tell it; English (the designed
+    // texts) before that.
+    LanguageCode language() const;
+    QString text(const char *key, const char *english) const { return startupText(key, english, language()); }
+    QString problemText(platform::FileProblem problem) const { return fileProblemText(problem, language()); }
     bool restoreSettings();
     Outcome restoreDatabase();
     bool writeBack(const QString &plain, const QString &enciphered, QStringList &failures) const;
@@ -107,5 +112,11 @@ private:
     bool m_settingsRestored = false;
 };
 
-// The texts of each warning.
-StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason = QString());
+// The texts of each warning in language; English is the designed text, the others come
+// from the table lang/StartupWarning.
+StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason = QString(),
+                              LanguageCode language = LanguageCode::English);
+// One text of that table ("DiskFull"), english when the table has none for language.
+QString startupText(const char *key, const char *english, LanguageCode language);
+// What went wrong with a file, in language: "the disk is full.", "permission denied." ...
+QString fileProblemText(platform::FileProblem problem, LanguageCode language);
