@@ -83,7 +83,7 @@ QString startupText(const char *key, const char *english, LanguageCode language)
     static const TranslationTable table =
         TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("StartupWarning")));
     if (language != LanguageCode::English) {
-        if (const TranslationEntry *entry = table.find(TranslationSection::Strings, QLatin1String(key));
+        if (const TranslationEntry *entry = table.find(TranslationSection::Strings, QString::fromLatin1(key));
             entry && !entry->text(language).isEmpty())
             return entry->text(language);
     }

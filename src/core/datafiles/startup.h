@@ -37,6 +37,11 @@ struct StartupWarning
     static QString caption() { return QStringLiteral("Aleatorium"); }
 };
 
+// One text of that table ("DiskFull"), english when the table has none for language.
+QString startupText(const char *key, const char *english, LanguageCode language);
+// What went wrong with a file, in language: "the disk is full.", "permission denied." ...
+QString fileProblemText(platform::FileProblem problem, LanguageCode language);
+
 // The program shows warnings in message boxes; tests record them.
 using WarningPresenter = std::function<void(const StartupWarning &)>;
 
@@ -116,7 +121,3 @@ private:
 // from the table lang/StartupWarning.
 StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason = QString(),
                               LanguageCode language = LanguageCode::English);
-// One text of that table ("DiskFull"), english when the table has none for language.
-QString startupText(const char *key, const char *english, LanguageCode language);
-// What went wrong with a file, in language: "the disk is full.", "permission denied." ...
-QString fileProblemText(platform::FileProblem problem, LanguageCode language);

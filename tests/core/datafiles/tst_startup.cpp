@@ -642,7 +642,8 @@ private slots:
         QVERIFY(folder.addSettings());
         QVERIFY(folder.addDatabase());
         QProcess holder;
-        holder.start("flock", {"-n", folder.path("aleatorium.lock"), "-c", "echo held; sleep 30"});
+        // -o: only flock itself holds the lock, not the shell it starts.
+        holder.start("flock", {"-n", "-o", folder.path("aleatorium.lock"), "-c", "echo held; exec sleep 20"});
         QVERIFY(holder.waitForReadyRead(10000));
         {
             DataFileSession session(folder.dir.path(), folder.recorder());
