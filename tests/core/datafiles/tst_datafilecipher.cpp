@@ -218,19 +218,31 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // The limits a full disk left in the field: a buffered writer flushed its last
+    // block inside commit and renamed the cut-off file anyway.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("4 KiB") << 4096;
+        QTest::newRow("16 KiB") << 16384;
+        QTest::newRow("20 KiB") << 20480;
+        QTest::newRow("24 KiB") << 24576;
+    }
+
     void failedWriteKeepsTheOldFile()
     {
+        QFETCH(int, limit);
         QTemporaryDir dir;
         const QString src = dir.filePath("plain"), dst = dir.filePath("enc");
         QVERIFY(writeFile(dst, "old enciphered file"));
-        QVERIFY(writeFile(src, patternBytes(64 * 1024)));
+        QVERIFY(writeFile(src, patternBytes(28672)));
 
         // A file-size limit fails the write the way a full disk does.
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
         rlimit small = saved;
-        small.rlim_cur = 4096;
+        small.rlim_cur = rlim_t(limit);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
         QString error;
         const bool ok = DataFileCipher(src, dst, builtInPassPhrase(), true, &error);
@@ -238,7 +250,7 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!ok);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains("the disk is full"), qPrintable(error));
         QCOMPARE(readFile(dst), QByteArray("old enciphered file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
