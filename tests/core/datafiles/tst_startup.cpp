@@ -609,6 +609,27 @@ private slots:
         QCOMPARE(decipheredValue(folder.path("probable.dll")), QStringLiteral("new work"));
     }
 
+    // A full disk at start is said as such, not as an unknown error, and touches nothing.
+    void fullDiskAtStartSaysSo()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        const QByteArray database = readFile(folder.path("probable.dll"));
+        setDataFileSpaceForTesting(0);
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        const Outcome outcome = session.begin();
+        setDataFileSpaceForTesting(std::nullopt);
+        QCOMPARE(outcome, Outcome::Failed);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::FolderUnusable});
+        QVERIFY2(folder.warnings.first().details.endsWith(
+                     QStringLiteral("Cannot write '%1': the disk is full.")
+                         .arg(QDir::toNativeSeparators(folder.path("d/probable.db")))),
+                 qPrintable(folder.warnings.first().details));
+        QCOMPARE(readFile(folder.path("probable.dll")), database);
+        QVERIFY(!session.finish({}));
+    }
+
     // Whatever a dead process left in the lock file, the next start runs.
     void leftoverLockFileDoesNotBlock_data()
     {
