@@ -315,7 +315,11 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
     // journal of a transaction the crash cut off; its age is taken before that touches it.
     const bool newer = isNewerLeftover(plain, enciphered);
     bool leftover = false;
-    if (QFileInfo::exists(plain) || QFileInfo::exists(plain + QStringLiteral("-journal"))) {
+    // An empty file or a journal alone hold no work of anyone.
+    if (QFileInfo(plain).size() == 0) {
+        QFile::remove(plain);
+        removeDatabaseJournals(plain);
+    } else {
         QString why;
         leftover = checkDatabase(plain, &why);
         if (!leftover) {
