@@ -115,10 +115,15 @@ int runCipher(const QStringList &args, bool encipher)
     if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("Cannot create a temporary file."));
     char block[4096];
-    for (qint64 got; (got = in.read(block, sizeof block)) > 0;) {
+    qint64 got;
+    while ((got = in.read(block, sizeof block)) > 0) {
         if (copy.write(block, got) != got)
             return failure(QStringLiteral("Cannot write a temporary file: %1").arg(copy.errorString()));
     }
+    if (got < 0)
+        return failure(QStringLiteral("Cannot read standard input: %1").arg(in.errorString()));
+    if (!copy.flush())
+        return failure(QStringLiteral("Cannot write a temporary file: %1").arg(copy.errorString()));
     copy.close();
     if (!DataFileCipher(copy.fileName(), args.at(1), passPhrase, encipher, &error))
         return failure(error);
