@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-
 // A start-up warning: a modal box captioned "Aleatorium" with a warning icon, one
 // Close button and an expandable detail text. Lines inside text and details are
 // separated by CR (U+000D).
@@ -37,7 +36,8 @@ struct StartupWarning
     static QString caption() { return QStringLiteral("Aleatorium"); }
 };
 
-// One text of that table ("DiskFull"), english when the table has none for language.
+// One text of the table lang/StartupWarning ("DiskFull"), english when it has none
+// for language.
 QString startupText(const char *key, const char *english, LanguageCode language);
 // What went wrong with a file, in language: "the disk is full.", "permission denied." ...
 QString fileProblemText(platform::FileProblem problem, LanguageCode language);
