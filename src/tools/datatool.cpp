@@ -4,6 +4,7 @@
 #include "core/store/freshdatabase.h"
 
 #include "tools/reportcommand.h"
+#include "tools/simulatecommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,6 +109,9 @@ const Subcommand kSubcommands[] = {
      [](const QStringList &args) { return runCipher(args, false); }},
     {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST",
      [](const QStringList &args) { return runCipher(args, true); }},
+    {"simulate", "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
+                 "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
+     runSimulateCommand},
 };
 
 void printHelp()
