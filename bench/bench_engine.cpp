@@ -15,6 +15,7 @@
 #include <vector>
 
 void benchMemo(); // bench_memo.cpp
+int benchSimulator(int argc, char **argv); // bench_simulator.cpp
 
 namespace {
 
@@ -66,8 +67,12 @@ void report(const char *operation, std::size_t digits, std::pair<double, double>
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // "aleatorium_bench simulate [TICKETS]" times the draw simulator alone.
+    if (argc > 1 && std::string(argv[1]) == "simulate")
+        return benchSimulator(argc - 2, argv + 2);
+
     const QLocale locale(QLocale::English);
     std::printf("%-28s %9s %12s %12s %8s\n", "operation", "digits", "ours ms", "GMP ms", "ratio");
 
