@@ -147,7 +147,7 @@ void GamePage::createPageActions()
     m_printAction->setObjectName(QStringLiteral("PrintAction"));
     connect(m_printAction, &QAction::triggered, this, [this] {
         if (m_spec.table)
-            runPrintAction(this, *m_spec.table);
+            runPrintAction(this, *m_spec.table, m_oddsPanel ? m_oddsPanel->reportChart() : std::nullopt);
     });
     addAction(m_printAction);
     ActionUpdater::instance().add(m_printAction, [this] { return m_spec.table && printActionEnabled(); });

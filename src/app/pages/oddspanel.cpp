@@ -4,6 +4,8 @@
 #include "app/widgets/translator.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QHelpEvent>
 #include <QPainter>
@@ -130,7 +132,13 @@ OddsPanel::OddsPanel(QAbstractItemModel *model, int oddsColumn, std::optional<si
     m_simulate->setObjectName(QStringLiteral("sbSimulate"));
     m_simulate->setEnabled(m_rules.has_value());
     connect(m_simulate, &QPushButton::clicked, this, &OddsPanel::openSimulator);
-    layout->addWidget(m_simulate, 0, Qt::AlignRight);
+    m_chartInReport = new QCheckBox(QStringLiteral("Gráfico no relatório"), this);
+    m_chartInReport->setObjectName(QStringLiteral("cbChartInReport"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_chartInReport);
+    row->addStretch(1);
+    row->addWidget(m_simulate);
+    layout->addLayout(row);
     m_siLang = new Translator(this, QStringLiteral("TOddsPanel"));
     connect(m_siLang, &Translator::translated, this, &OddsPanel::retranslate);
     retranslate();
@@ -142,8 +150,17 @@ void OddsPanel::retranslate()
         const QString text = m_siLang->string(QString::fromLatin1(key));
         return text.isEmpty() ? QString::fromUtf8(designed) : text;
     };
-    m_chart->setWords(word("ChartTitle", "Probabilidade de cada prémio: 1 em N (escala logarítmica)"),
-                      word("OneIn", "1 em"));
+    m_chartTitle = word("ChartTitle", "Probabilidade de cada prémio: 1 em N (escala logarítmica)");
+    m_chart->setWords(m_chartTitle, word("OneIn", "1 em"));
+}
+
+std::optional<ReportOddsChart> OddsPanel::reportChart() const
+{
+    if (!m_chartInReport->isChecked())
+        return std::nullopt;
+    ReportOddsChart chart;
+    chart.title = m_chartTitle;
+    return chart;
 }
 
 TdlgSimulator *OddsPanel::openSimulator()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/reports/oddschart.h"
+#include "core/reports/reportengine.h"
 #include "core/sim/drawrules.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QCheckBox;
 class QPushButton;
 class TdlgSimulator;
 class Translator;
@@ -56,6 +58,9 @@ public:
 
     OddsChartView *chart() const { return m_chart; }
     QPushButton *simulateButton() const { return m_simulate; }
+    QCheckBox *chartInReportBox() const { return m_chartInReport; }
+    // The chart band the printed report ends with, when the user asks for it.
+    std::optional<ReportOddsChart> reportChart() const;
     // The simulator window, opened on first use and brought forward after that.
     TdlgSimulator *openSimulator();
 
@@ -64,6 +69,8 @@ private:
 
     OddsChartView *m_chart = nullptr;
     QPushButton *m_simulate = nullptr;
+    QCheckBox *m_chartInReport = nullptr;
+    QString m_chartTitle;
     std::optional<sim::DrawRules> m_rules;
     std::function<QStringList()> m_tierNames;
     QPointer<TdlgSimulator> m_simulator;

@@ -1,8 +1,11 @@
 // The odds chart: stored odds read in any locale, the scale, and a tier without odds drawn without a bar.
 #include "core/reports/oddschart.h"
+#include "core/reports/preparedreport.h"
+#include "core/reports/printlayouts.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QtTest>
 
 class TestOddsChart : public QObject
@@ -70,6 +73,51 @@ private slots:
         // The plot's left half is the first tier's column, the right half the second's.
         QVERIFY(barPixels(0, 200) > 100);
         QCOMPARE(barPixels(210, 400), 0);
+    }
+
+    // The band goes after the last row on the same page, as wide as the rows, only when asked for.
+    void reportEndsWithTheChartWhenAsked()
+    {
+        QStandardItemModel rows(13, 5);
+        for (int row = 0; row < 13; ++row) {
+            rows.setData(rows.index(row, 0), row + 1);
+            rows.setData(rows.index(row, 1), QStringLiteral("%1º prémio").arg(row + 1));
+            rows.setData(rows.index(row, 2), QStringLiteral("%1N").arg(row));
+            rows.setData(rows.index(row, 3), row < 3 ? QStringLiteral("139 838 160") : QStringLiteral(" "));
+        }
+        const std::unique_ptr<PrintLayout> layout = createPrintLayout(ReportGame::Euro, 1);
+        const auto chartItems = [](const PreparedReport &report) {
+            QList<ReportPageItem> found;
+            for (int p = 1; p <= report.pageCount(); ++p) {
+                for (const ReportPageItem &item : report.pageItems(p)) {
+                    if (item.name == QLatin1String("QRchOdds"))
+                        found << item;
+                }
+            }
+            return found;
+        };
+        PreparedReport plain;
+        layout->prepare(&rows, &plain);
+        QVERIFY(chartItems(plain).isEmpty());
+
+        PreparedReport withChart;
+        ReportOddsChart chart;
+        chart.title = QStringLiteral("1 em N");
+        layout->prepare(&rows, &withChart, QDateTime::currentDateTime(), QLocale::c(), chart);
+        QCOMPARE(withChart.pageCount(), plain.pageCount());
+        const QList<ReportPageItem> found = chartItems(withChart);
+        QCOMPARE(found.size(), 1);
+        qreal lastRow = 0;
+        for (const ReportPageItem &item : withChart.pageItems(1)) {
+            if (item.kind == ReportPageItem::Kind::Text && item.text == QLatin1String("12N"))
+                lastRow = item.rect.bottom();
+        }
+        QVERIFY(lastRow > 0);
+        QVERIFY(found.first().rect.top() > lastRow);
+        QCOMPARE(found.first().rect.height(), chart.heightMm);
+        const QImage picture = QImage::fromData(found.first().imagePng, "PNG");
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() > 2000); // 300 dots an inch across the page
     }
 };
 
