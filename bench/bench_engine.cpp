@@ -16,6 +16,7 @@
 
 void benchMemo(); // bench_memo.cpp
 int benchSimulator(int argc, char **argv); // bench_simulator.cpp
+void benchCombinatorics(); // bench_combinatorics.cpp
 
 namespace {
 
@@ -135,5 +136,6 @@ int main(int argc, char **argv)
     std::printf("(ratio = ours / raw GMP, median of %d samples; raw parse reads plain ASCII digits, "
                 "raw text writes into a ready buffer)\n", samples);
     benchMemo();
+    benchCombinatorics();
     return sink == 42 ? 1 : 0;
 }
