@@ -4,6 +4,7 @@
 #include "core/datafiles/datalocation.h"
 
 #include "tools/reportcommand.h"
+#include "tools/simulatecommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,9 @@ const Subcommand kSubcommands[] = {
     {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST\n"
                  "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, true); }},
+    {"simulate", "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
+                 "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
+     runSimulateCommand},
 };
 
 void printHelp()
