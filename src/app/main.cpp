@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -108,7 +109,11 @@ int main(int argc, char *argv[])
         window->show();
         if (!sessionEnded)
             result = app.exec();
+    } catch (const std::exception &e) {
+        qCritical("Aleatorium stopped on an unexpected error: %s", e.what());
+        result = 1;
     } catch (...) {
+        qCritical("Aleatorium stopped on an unexpected error of unknown kind");
         result = 1;
     }
 
