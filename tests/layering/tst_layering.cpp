@@ -27,7 +27,7 @@ const Layers &allowedLayers()
         {QStringLiteral("core/store"), {QStringLiteral("core/i18n")}},
         {QStringLiteral("core/datafiles"), {QStringLiteral("core/platform"), QStringLiteral("core/i18n")}},
         {QStringLiteral("core/update"), {QStringLiteral("core/base")}},
-        {QStringLiteral("core/reports"), {QStringLiteral("core/base")}},
+        {QStringLiteral("core/reports"), {QStringLiteral("core/base"), QStringLiteral("core/i18n")}},
         {QStringLiteral("tools"), core},
         {QStringLiteral("app/widgets"), core},
         {QStringLiteral("app/windows"), {QStringLiteral("app/widgets")}},
