@@ -5,6 +5,9 @@
 #include "core/i18n/stringlistholder.h"
 #include "core/math/calculator.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 enum class PageMessage {
@@ -27,13 +30,8 @@ struct PageMessageText
 };
 using PageMessages = std::span<const PageMessageText>;
 
-// StrList of the Eurodreams, Totoloto and Totobola pages as designed; the page's translation table gives
-// them in every language.
-inline constexpr PageMessageText kGamePageMessages[] = {
-    {PageMessage::Confirmation, "Confirmação"},
-    {PageMessage::Error, "Erro"},
-    {PageMessage::DeleteCalculated, "Vai eliminar os valores calculados."},
-    {PageMessage::AreYouSure, "Tem a certeza?"},
+// The calculator's messages close every page's list, in this order.
+inline constexpr PageMessageText kCalculatorMessages[] = {
     {PageMessage::DivisorIsZero, "O valor de Y não pode ser 0."},
     {PageMessage::DivOverloaded, "Operador \"Div\" sobrecarregado, o resultado %s está incorreto"},
     {PageMessage::CannotDivideByZero, "Não pode dividir por 0."},
@@ -41,6 +39,29 @@ inline constexpr PageMessageText kGamePageMessages[] = {
     {PageMessage::MaximumIs100, "O valor máximo para este programa é 100."},
     {PageMessage::NumberNotValid, "O número não é válido."},
 };
+
+// A page's own messages followed by the calculator's.
+template<std::size_t N>
+constexpr std::array<PageMessageText, N + std::size(kCalculatorMessages)>
+withCalculatorMessages(const PageMessageText (&own)[N])
+{
+    std::array<PageMessageText, N + std::size(kCalculatorMessages)> list{};
+    std::size_t i = 0;
+    for (const PageMessageText &message : own)
+        list[i++] = message;
+    for (const PageMessageText &message : kCalculatorMessages)
+        list[i++] = message;
+    return list;
+}
+
+// StrList of the Eurodreams, Totoloto and Totobola pages as designed; the page's translation table gives
+// them in every language.
+inline constexpr auto kGamePageMessages = withCalculatorMessages({
+    {PageMessage::Confirmation, "Confirmação"},
+    {PageMessage::Error, "Erro"},
+    {PageMessage::DeleteCalculated, "Vai eliminar os valores calculados."},
+    {PageMessage::AreYouSure, "Tem a certeza?"},
+});
 
 // Where `name` stands in `list`; -1 when the list has no such message.
 constexpr int messagePosition(PageMessages list, PageMessage name)

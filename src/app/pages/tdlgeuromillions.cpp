@@ -13,18 +13,12 @@ constexpr const char *kArticles[] = {
 };
 
 // The delete confirmation speaks of entered values on this page.
-constexpr PageMessageText kMessages[] = {
+constexpr auto kMessages = withCalculatorMessages({
     {PageMessage::Confirmation, "Confirmação"},
     {PageMessage::Error, "Erro"},
     {PageMessage::DeleteCalculated, "Vai eliminar os valores introduzidos."},
     {PageMessage::AreYouSure, "Tem a certeza?"},
-    {PageMessage::DivisorIsZero, "O valor de Y não pode ser 0."},
-    {PageMessage::DivOverloaded, "Operador \"Div\" sobrecarregado, o resultado %s está incorreto"},
-    {PageMessage::CannotDivideByZero, "Não pode dividir por 0."},
-    {PageMessage::FractionSeparator, "O separador nas fracções tem de ser '',''."},
-    {PageMessage::MaximumIs100, "O valor máximo para este programa é 100."},
-    {PageMessage::NumberNotValid, "O número não é válido."},
-};
+});
 
 } // namespace
 

@@ -3,16 +3,10 @@
 namespace {
 
 // The page's own list: no delete texts.
-constexpr PageMessageText kMessages[] = {
+constexpr auto kMessages = withCalculatorMessages({
     {PageMessage::Confirmation, "Atenção"},
     {PageMessage::Error, "Erro"},
-    {PageMessage::DivisorIsZero, "O valor de Y não pode ser 0."},
-    {PageMessage::DivOverloaded, "Operador \"Div\" sobrecarregado, o resultado %s está incorreto"},
-    {PageMessage::CannotDivideByZero, "Não pode dividir por 0."},
-    {PageMessage::FractionSeparator, "O separador nas fracções tem de ser '',''."},
-    {PageMessage::MaximumIs100, "O valor máximo para este programa é 100."},
-    {PageMessage::NumberNotValid, "O número não é válido."},
-};
+});
 
 } // namespace
 
