@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -157,7 +158,6 @@ TdlgMain::TdlgMain(QWidget *parent)
     }
 
     LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
-    checkForUpdates(false);
     ActionUpdater::instance().refreshNow();
 }
 
@@ -283,6 +283,8 @@ void TdlgMain::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_showAbstract->trigger();
+        // The silent check waits for the network: the window shows first.
+        QTimer::singleShot(0, this, [this] { checkForUpdates(false); });
     }
 }
 
