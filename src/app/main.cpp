@@ -26,6 +26,7 @@
 
 #include <cstdio>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -141,7 +142,11 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, window.get(), [&window, mode] { runSmokeTest(window.get(), mode); });
         if (!sessionEnded)
             result = app.exec();
+    } catch (const std::exception &e) {
+        qCritical("Aleatorium stopped on an unexpected error: %s", e.what());
+        result = 1;
     } catch (...) {
+        qCritical("Aleatorium stopped on an unexpected error of unknown kind");
         result = 1;
     }
 

@@ -1,5 +1,6 @@
 #include "tools/reportcommand.h"
 
+#include "core/datafiles/datafilecipher.h"
 #include "core/reports/preparedreport.h"
 #include "core/reports/printlayouts.h"
 #include "core/reports/reportwriters.h"
@@ -21,11 +22,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#if __has_include("core/datafiles/datafilecipher.h")
-#include "core/datafiles/datafilecipher.h"
-#define ALEATORIUM_HAS_DATAFILE_CIPHER 1
-#endif
 
 namespace {
 
@@ -85,7 +81,6 @@ bool isPlainSqlite(const QString &path)
 bool decipheredDatabaseCopy(const QString &source, const QTemporaryDir &workDir, QString *plainPath,
                             QString *errorMessage)
 {
-#ifdef ALEATORIUM_HAS_DATAFILE_CIPHER
     *plainPath = workDir.filePath(QStringLiteral("probable.db"));
     if (!DataFileCipher(source, *plainPath, builtInPassPhrase(), false, errorMessage))
         return false;
@@ -93,12 +88,6 @@ bool decipheredDatabaseCopy(const QString &source, const QTemporaryDir &workDir,
         return true;
     *errorMessage = QStringLiteral("%1 is neither a SQLite database nor an enciphered one.")
                         .arg(QDir::toNativeSeparators(source));
-#else
-    Q_UNUSED(workDir);
-    Q_UNUSED(plainPath);
-    *errorMessage = QStringLiteral("%1 is not a plain SQLite database and this build cannot decipher it.")
-                        .arg(QDir::toNativeSeparators(source));
-#endif
     return false;
 }
 

@@ -1,7 +1,9 @@
-// Shared fixture of the game page tests: a fresh results database, the data module over it, a seam for
-// the message boxes, the user's way of pressing a step, and the main window over the pages.
+// Shared fixture of the game page tests: a fresh results database, the data module over it, the user's way
+// of pressing a step, and the main window over the pages.
 #pragma once
 
+#include "common/freshdatabase.h"
+#include "common/messageboxes.h"
 #include "core/math/biginteger.h"
 #include "app/pages/gamepage.h"
 #include "app/pages/gamepages.h"
@@ -16,86 +18,22 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-// The database as the program's own script creates it, in a temporary folder.
-class ResultsDatabase
+// A fresh database and the data module over it.
+class ResultsDatabase : public FreshDatabase
 {
 public:
-    ResultsDatabase()
-    {
-        m_path = m_dir.filePath(QStringLiteral("probable.db"));
-        QFile script(QStringLiteral(":/sql/probable.sql"));
-        if (!script.open(QIODevice::ReadOnly))
-            qFatal("the database script is missing");
-        QString statement;
-        withConnection([&](QSqlDatabase &db) {
-            QSqlQuery query(db);
-            for (const QString &line : QString::fromUtf8(script.readAll()).split(u'\n')) {
-                if (line.trimmed().startsWith(QLatin1String("--")))
-                    continue;
-                statement += line + u'\n';
-                if (line.trimmed().endsWith(u';')) {
-                    if (!query.exec(statement))
-                        qFatal("%s", qPrintable(query.lastError().text()));
-                    statement.clear();
-                }
-            }
-        });
-        m_dm = std::make_unique<TdlgDM>(m_path);
-    }
+    ResultsDatabase() : m_dm(std::make_unique<TdlgDM>(path())) {}
 
     TdlgDM &dm() { return *m_dm; }
-    QString path() const { return m_path; }
-
-    // A column of one row as the file holds it, read on a connection of the test's own.
-    QString value(const QString &table, int id, const QString &column)
-    {
-        QString text;
-        withConnection([&](QSqlDatabase &db) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE ID=%3").arg(column, table).arg(id));
-            if (query.next())
-                text = query.value(0).toString();
-        });
-        return text;
-    }
-
-    void exec(const QString &sql)
-    {
-        withConnection([&](QSqlDatabase &db) {
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
-        });
-    }
 
 private:
-    template<typename Work>
-    void withConnection(Work work)
-    {
-        const QString name = QStringLiteral("test-fixture");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_path);
-            if (!db.open())
-                qFatal("%s", qPrintable(db.lastError().text()));
-            work(db);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
     std::unique_ptr<TdlgDM> m_dm;
 };
 
@@ -117,26 +55,11 @@ public:
     PageTestDatabase() : DefaultLocale(QLocale(QLocale::German, QLocale::Germany)) {}
 };
 
-// Answers every message box with `answer` and keeps what was asked.
-class AnsweredBoxes
-{
-public:
-    explicit AnsweredBoxes(MessageDialog::Button answer = MessageDialog::Button::Ok)
-    {
-        MessageDialog::setHook([this, answer](const MessageDialog::Request &request) {
-            requests << request;
-            return request.buttons.contains(answer) ? answer : request.buttons.value(0);
-        });
-    }
-    ~AnsweredBoxes() { MessageDialog::setHook({}); }
-    Q_DISABLE_COPY(AnsweredBoxes)
-
-    QList<MessageDialog::Request> requests;
-};
-
+// "edt3_2P"; a page's single chain (tier 0) has no tier number: "edt_2P".
 inline QString stepName(const char *prefix, int tier, int step)
 {
-    return QStringLiteral("%1%2_%3P").arg(QLatin1String(prefix)).arg(tier).arg(step);
+    const QString tierText = tier > 0 ? QString::number(tier) : QString();
+    return QStringLiteral("%1%2_%3P").arg(QLatin1String(prefix), tierText).arg(step);
 }
 
 // The enabled states as the idle-time refresh leaves them.

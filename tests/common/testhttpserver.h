@@ -20,7 +20,7 @@ public:
         QByteArray body;
         int status = 200;
         Mode mode = Mode::Normal;
-        QByteArray location;  // sent as Location when set
+        QByteArray location{}; // sent as Location when set
     };
 
     TestHttpServer()

@@ -28,7 +28,7 @@ const Layers &allowedLayers()
         {QStringLiteral("core/datafiles"),
          {QStringLiteral("core/platform"), QStringLiteral("core/i18n"), QStringLiteral("core/store")}},
         {QStringLiteral("core/update"), {QStringLiteral("core/base")}},
-        {QStringLiteral("core/reports"), {QStringLiteral("core/base")}},
+        {QStringLiteral("core/reports"), {QStringLiteral("core/base"), QStringLiteral("core/i18n")}},
         {QStringLiteral("core/sim"), {QStringLiteral("core/chains")}},
         {QStringLiteral("tools"), core},
         {QStringLiteral("app/widgets"), core},

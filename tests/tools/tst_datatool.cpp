@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "common/files.h"
+
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -30,18 +32,6 @@ Run runTool(const QStringList &arguments, const QByteArray &input = {})
     run.output = tool.readAllStandardOutput();
     run.errors = tool.readAllStandardError();
     return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -204,4 +194,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDataTool)
+#include "common/files.h"
 #include "tst_datatool.moc"

@@ -1,3 +1,4 @@
+#include "core/datafiles/datafilecipher.h"
 #include "core/reports/preparedreport.h"
 #include "tools/reportcommand.h"
 
@@ -6,11 +7,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#if __has_include("core/datafiles/datafilecipher.h")
-#include "core/datafiles/datafilecipher.h"
-#define ALEATORIUM_HAS_DATAFILE_CIPHER 1
-#endif
 
 class TestReportCommand : public QObject
 {
@@ -126,7 +122,6 @@ void TestReportCommand::readsProbableDllInTheCurrentFolderByDefault()
 
 void TestReportCommand::readsAnEncipheredProbableDll()
 {
-#ifdef ALEATORIUM_HAS_DATAFILE_CIPHER
     QTemporaryDir folder;
     QString error;
     QVERIFY2(DataFileCipher(m_database, folder.filePath(QStringLiteral("probable.dll")), builtInPassPhrase(), true,
@@ -139,9 +134,6 @@ void TestReportCommand::readsAnEncipheredProbableDll()
     QVERIFY(read(folder.filePath(QStringLiteral("out.txt"))).startsWith("Totoloto traf Wahrscheinlichkeiten\r\n"));
     // The deciphered copy lives only while the command runs.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
-#else
-    QSKIP("this build has no data-file cipher");
-#endif
 }
 
 void TestReportCommand::refusesAFileThatIsNotPlainSqlite()

@@ -320,23 +320,10 @@ void CalculatorPanel::showResult(const QString &line)
     m_mmResult->appendPlainText(line);
 }
 
-int CalculatorPanel::indexOf(int strListItem) const
+void CalculatorPanel::warn(CalculatorError error)
 {
-    const MessageIndexes &m = m_options.messages;
-    switch (strListItem) {
-    case StrListItem::Error: return m.error;
-    case StrListItem::DivisorIsZero: return m.divisorIsZero;
-    case StrListItem::CannotDivideByZero: return m.cannotDivideByZero;
-    case StrListItem::FractionSeparator: return m.fractionSeparator;
-    case StrListItem::MaximumIs100: return m.maximumIs100;
-    case StrListItem::NumberNotValid: return m.numberNotValid;
-    default: return strListItem;
-    }
-}
-
-void CalculatorPanel::warn(int item)
-{
-    m_mgDlg->warning(m_strList->item(indexOf(StrListItem::Error)), m_strList->item(indexOf(item)));
+    m_mgDlg->warning(messageText(*m_strList, m_options.messages, PageMessage::Error),
+                     messageText(*m_strList, m_options.messages, messageFor(error)));
 }
 
 void CalculatorPanel::checkNumberEntry(QLineEdit *edit, UpDown *spinner)

@@ -2,6 +2,7 @@
 // quotients of two integers of any length, shown in the memo mmResult.
 #pragma once
 
+#include "app/pages/pagemessages.h"
 #include "core/math/calculator.h"
 
 #include <QWidget>
@@ -24,24 +25,13 @@ public:
         Power,     // gbExpoente: edtNumber ^ edtExpoente with two spinners, ExpoenteAction "Calcular ^"
     };
 
-    // Where the panel's texts stand in the page's StrList (the M1lhão list has no delete texts).
-    struct MessageIndexes
-    {
-        int error = StrListItem::Error;
-        int divisorIsZero = StrListItem::DivisorIsZero;
-        int cannotDivideByZero = StrListItem::CannotDivideByZero;
-        int fractionSeparator = StrListItem::FractionSeparator;
-        int maximumIs100 = StrListItem::MaximumIs100;
-        int numberNotValid = StrListItem::NumberNotValid;
-    };
-
     struct Options
     {
         Variant variant = Variant::Factorial;
         const char *spinnerName = "UpDown";    // the number's spinner; the exponent's is "UpDown2"
         bool factorialClearsOperation = true;  // false keeps the last operator shown after "Calcular !"
         bool exponentDigitsOnly = true;        // false lets edtExpoente take any typed character
-        MessageIndexes messages;
+        PageMessages messages = kGamePageMessages; // how the page's StrList is ordered
     };
 
     // The page owns its message list and message box; the panel shows its warnings through them.
@@ -72,8 +62,7 @@ private:
     QAction *createAction(const char *name, const QString &caption, void (CalculatorPanel::*run)());
     QLineEdit *createNumberEdit(const char *name, UpDown **spinner, const char *spinnerName, bool digitsOnly);
     void checkNumberEntry(QLineEdit *edit, UpDown *spinner);
-    void warn(int item);
-    int indexOf(int strListItem) const;
+    void warn(CalculatorError error);
 
     void calculateFactorial();
     void calculatePower();

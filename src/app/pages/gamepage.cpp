@@ -88,11 +88,13 @@ GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(setup.className));
     QStringList messages;
-    for (const char *message : setup.messages)
-        messages << QString::fromUtf8(message);
+    for (const PageMessageText &message : setup.messages)
+        messages << QString::fromUtf8(message.text);
     m_strList = new StringListHolder(this, messages);
     m_mgDlg = new MessageDialog(this);
-    m_panel = new CalculatorPanel(setup.panel, m_strList, m_mgDlg, this);
+    CalculatorPanel::Options panel = setup.panel;
+    panel.messages = setup.messages;
+    m_panel = new CalculatorPanel(panel, m_strList, m_mgDlg, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
@@ -481,8 +483,7 @@ void GamePage::runStep(int tier, int step)
     ActionUpdater::instance().requestRefresh();
     if (result.invalidOdds) {
         // "1 in 0" has no percentage: the row keeps what it held.
-        const CalculatorPanel::MessageIndexes &items = m_spec.panel.messages;
-        m_mgDlg->warning(m_strList->item(items.error), m_strList->item(items.numberNotValid));
+        m_mgDlg->warning(message(PageMessage::Error), message(PageMessage::NumberNotValid));
     }
 }
 
@@ -499,13 +500,18 @@ void GamePage::storeOdds(const PrizeStepChain &chain, const QString &odds, const
         dm->reload(*m_spec.table);
 }
 
+QString GamePage::message(PageMessage name) const
+{
+    return messageText(*m_strList, m_spec.messages, name);
+}
+
 void GamePage::deleteResults()
 {
     if (!m_spec.table)
         return;
-    const QString text = m_strList->item(StrListItem::DeleteCalculated) + QStringLiteral("\r\r")
-        + m_strList->item(StrListItem::AreYouSure);
-    if (m_mgDlg->confirmation(m_strList->item(StrListItem::Confirmation), text) != MessageDialog::Button::Yes)
+    const QString text = message(PageMessage::DeleteCalculated) + QStringLiteral("\r\r")
+        + message(PageMessage::AreYouSure);
+    if (m_mgDlg->confirmation(message(PageMessage::Confirmation), text) != MessageDialog::Button::Yes)
         return;
     if (TdlgDM *dm = TdlgDM::instance()) {
         dm->open(*m_spec.table);

@@ -4,6 +4,7 @@
 
 #include "core/chains/stepchain.h"
 #include "app/pages/calculatorpanel.h"
+#include "app/pages/pagemessages.h"
 #include "core/i18n/languagecode.h"
 #include "core/i18n/resources.h"
 #include "core/store/tdlgdm.h"
@@ -28,21 +29,6 @@ class QTextBrowser;
 class StringListHolder;
 class Translator;
 
-// StrList of the Eurodreams, Totoloto and Totobola pages as designed (Portuguese); the page's translation
-// table gives them in every language.
-inline constexpr const char *kGamePageMessages[] = {
-    "Confirmação",
-    "Erro",
-    "Vai eliminar os valores calculados.",
-    "Tem a certeza?",
-    "O valor de Y não pode ser 0.",
-    "Operador \"Div\" sobrecarregado, o resultado %s está incorreto",
-    "Não pode dividir por 0.",
-    "O separador nas fracções tem de ser '',''.",
-    "O valor máximo para este programa é 100.",
-    "O número não é válido.",
-};
-
 // Everything that makes one game's page; a page class is its setup and a constructor.
 struct GamePageSpec
 {
@@ -54,15 +40,15 @@ struct GamePageSpec
     const char *className = "";                   // the page's objectName and translation table
     resources::Game game = resources::Game::Eurodreams; // documents <GAME>_<LANG> and <GAME>_<t>P_<LANG>
     Layout layout = Layout::Tiers;
-    std::optional<TdlgDM::Table> table;           // grid, Delete and Print; none on a page that stores nothing
+    std::optional<TdlgDM::Table> table{};         // grid, Delete and Print; none on a page that stores nothing
     TdlgDM::ScanFields scanFields = TdlgDM::ScanFields::Provavel;
     const char *tabsName = "";                    // the tab control ("pcEurodreams")
     int openTab = 0;                              // the tab in front at opening: 0 the description, t tier t
     const char *generalPicture = "";              // banner of the description: imgCombinations or imgArranjos
-    std::span<const char *const> knownAddresses;  // the links the description opens; none: no link handling
-    std::span<const PrizeStepChain> chains;
-    std::span<const char *const> messages = kGamePageMessages;
-    CalculatorPanel::Options panel;
+    std::span<const char *const> knownAddresses{}; // the links the description opens; none: no link handling
+    std::span<const PrizeStepChain> chains{};
+    PageMessages messages = kGamePageMessages;    // StrList; the calculator panel shows from it too
+    CalculatorPanel::Options panel{};
     int descriptionHeight = 273;                  // reDescription
     int tierTextHeight = 110;                     // re<t>P
     bool editableStepEdits = false;               // step result edits the user may type into
@@ -115,6 +101,7 @@ private:
     QLabel *createBanner(const char *objectName, const char *picture, int height, QWidget *parent);
     void createPageActions();
     void retranslate();
+    QString message(PageMessage name) const;
     void fitGrid();
     // The description and tier texts of `code`; throws resources::MissingResource.
     void loadDocuments(LanguageCode code);

@@ -13,18 +13,12 @@ constexpr const char *kArticles[] = {
 };
 
 // The delete confirmation speaks of entered values on this page.
-constexpr const char *kMessages[] = {
-    "Confirmação",
-    "Erro",
-    "Vai eliminar os valores introduzidos.",
-    "Tem a certeza?",
-    "O valor de Y não pode ser 0.",
-    "Operador \"Div\" sobrecarregado, o resultado %s está incorreto",
-    "Não pode dividir por 0.",
-    "O separador nas fracções tem de ser '',''.",
-    "O valor máximo para este programa é 100.",
-    "O número não é válido.",
-};
+constexpr auto kMessages = withCalculatorMessages({
+    {PageMessage::Confirmation, "Confirmação"},
+    {PageMessage::Error, "Erro"},
+    {PageMessage::DeleteCalculated, "Vai eliminar os valores introduzidos."},
+    {PageMessage::AreYouSure, "Tem a certeza?"},
+});
 
 } // namespace
 

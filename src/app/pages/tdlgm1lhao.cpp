@@ -2,17 +2,11 @@
 
 namespace {
 
-// The page's own list: no delete texts, so every warning stands two places earlier than on the others.
-constexpr const char *kMessages[] = {
-    "Atenção",
-    "Erro",
-    "O valor de Y não pode ser 0.",
-    "Operador \"Div\" sobrecarregado, o resultado %s está incorreto",
-    "Não pode dividir por 0.",
-    "O separador nas fracções tem de ser '',''.",
-    "O valor máximo para este programa é 100.",
-    "O número não é válido.",
-};
+// The page's own list: no delete texts.
+constexpr auto kMessages = withCalculatorMessages({
+    {PageMessage::Confirmation, "Atenção"},
+    {PageMessage::Error, "Erro"},
+});
 
 } // namespace
 
@@ -28,8 +22,7 @@ const GamePageSpec &TdlgM1lhao::pageSpec()
         .messages = kMessages,
         .panel = {.variant = CalculatorPanel::Variant::Power,
                   .spinnerName = "UpDown1",
-                  .exponentDigitsOnly = false,
-                  .messages = {1, 2, 4, 5, 6, 7}},
+                  .exponentDigitsOnly = false},
         .descriptionHeight = 257,
     };
     return setup;

@@ -7,6 +7,7 @@
 #include "app/preview/reportpageview.h"
 #include "core/reports/reportlayout.h"
 #include "core/reports/reportwriters.h"
+#include "app/widgets/actionset.h"
 #include "app/widgets/actionupdater.h"
 #include "core/i18n/resources.h"
 #include "core/i18n/stringlistholder.h"
@@ -230,6 +231,7 @@ private:
 TViewRel::TViewRel(QWidget *owner, PreparedReport *report, const ReportLayout *layout)
     : QDialog(owner)
     , m_report(report)
+    , m_actions(this, [](const QString &name) { return actionIcon(name, 32); })
 {
     setObjectName(QStringLiteral("TViewRel"));
     setWindowTitle(QStringLiteral("Pré-visualizar o relatório"));
@@ -269,14 +271,7 @@ TViewRel::~TViewRel() = default;
 void TViewRel::createActions()
 {
     auto add = [this](const char *name, std::function<void()> run, ActionUpdater::Rule rule) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setIcon(actionIcon(action->objectName(), 32));
-        connect(action, &QAction::triggered, this, std::move(run));
-        ActionUpdater::instance().add(action, std::move(rule));
-        addAction(action);
-        m_actions[action->objectName()] = action;
-        return action;
+        return m_actions.add(QString::fromLatin1(name), std::move(run), std::move(rule));
     };
     auto always = [] { return true; };
     auto pageCount = [this] { return m_report ? m_report->pageCount() : 0; };
@@ -294,19 +289,19 @@ void TViewRel::createActions()
     add("ActionPriorPage", [this] { priorPage(); }, [this] { return currentPage() > 1; });
     add("ActionNextPage", [this] { nextPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
     add("ActionLastPage", [this] { lastPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
-    add("ActionThumbnails", [this] { toggleThumbnails(); }, always);
+    m_thumbnails = add("ActionThumbnails", [this] { toggleThumbnails(); }, always);
     add("ActionGotoPage", [this] { gotoPage(); }, [pageCount] { return pageCount() > 1; });
     add("ActionZoomToFit", [this] { zoomToFit(); }, always);
     add("ActionZoomToWidth", [this] { zoomToWidth(); }, always);
-    QAction *zoom100 = add("ActionZoomTo100", [this] { zoomTo100(); }, always);
-    zoom100->setCheckable(true);
+    m_zoomTo100 = add("ActionZoomTo100", [this] { zoomTo100(); }, always);
+    m_zoomTo100->setCheckable(true);
     add("ActionLessZoom", [this] { zoomLess(); }, always);
     add("ActionMoreZoom", [this] { zoomMore(); }, always);
     add("ActionExit", [this] { close(); }, always);
-    QAction *search = add("ActionSearchText", [this] { searchText(); }, [this, pageCount] {
+    m_searchAction = add("ActionSearchText", [this] { searchText(); }, [this, pageCount] {
         return pageCount() >= 2 && m_edSearch && !m_edSearch->text().isEmpty();
     });
-    search->setIcon(actionIcon(search->objectName(), 16));
+    m_searchAction->setIcon(actionIcon(m_searchAction->objectName(), 16));
 }
 
 void TViewRel::createWidgets()
@@ -402,17 +397,16 @@ void TViewRel::createWidgets()
     // Enter searches as the button does.
     connect(m_edSearch, &QLineEdit::returnPressed, this, [this] {
         ActionUpdater::instance().refreshNow();
-        if (QAction *search = action(QStringLiteral("ActionSearchText")); search->isEnabled())
-            search->trigger();
+        if (m_searchAction->isEnabled())
+            m_searchAction->trigger();
     });
     groupRow->addWidget(m_edSearch);
     m_searchBar = new QToolBar(group);
     m_searchBar->setObjectName(QStringLiteral("JvToolBarSearch"));
     m_searchBar->setIconSize(QSize(16, 16));
-    QAction *search = action(QStringLiteral("ActionSearchText"));
-    m_searchBar->addAction(search);
-    m_searchBar->widgetForAction(search)->setObjectName(QStringLiteral("tbSearchText"));
-    useProgramCursor(m_searchBar->widgetForAction(search));
+    m_searchBar->addAction(m_searchAction);
+    m_searchBar->widgetForAction(m_searchAction)->setObjectName(QStringLiteral("tbSearchText"));
+    useProgramCursor(m_searchBar->widgetForAction(m_searchAction));
     groupRow->addWidget(m_searchBar);
     groupRow->addStretch();
     searchLayout->addWidget(group);
@@ -540,8 +534,7 @@ QString TViewRel::message(const QString &key) const
 
 QAction *TViewRel::action(const QString &name) const
 {
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
+    return m_actions.find(name);
 }
 
 int TViewRel::currentPage() const
@@ -768,7 +761,7 @@ void TViewRel::zoomTo100()
     QCoreApplication::processEvents();
     m_preview->setZoom(100);
     showZoom();
-    action(QStringLiteral("ActionZoomTo100"))->setChecked(true);
+    m_zoomTo100->setChecked(true);
 }
 
 void TViewRel::zoomLess()
@@ -793,8 +786,7 @@ void TViewRel::toggleThumbnails()
 {
     const bool show = !m_tabs->isVisibleTo(this);
     m_tabs->setVisible(show);
-    action(QStringLiteral("ActionThumbnails"))
-        ->setIcon(actionIcon(show ? QStringLiteral("ActionThumbnails") : QStringLiteral("ActionThumbnails_hidden"), 32));
+    m_thumbnails->setIcon(actionIcon(show ? QStringLiteral("ActionThumbnails") : QStringLiteral("ActionThumbnails_hidden"), 32));
 }
 
 void TViewRel::searchText()
@@ -1015,17 +1007,10 @@ void TViewRel::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    QWidget *mainWindow = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("TdlgMain")) {
-            mainWindow = widget;
-            break;
-        }
-    }
-    if (!mainWindow && parentWidget())
-        mainWindow = parentWidget()->window();
-    if (mainWindow)
-        move(mainWindow->pos());
+    // Opens over the window of whoever asked for it: the main window, through the page that owns it.
+    QWidget *origin = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (origin && origin != this)
+        move(origin->pos());
     m_preview->setFocus();
 }
 

@@ -1,6 +1,8 @@
 // TViewRel: the program's report preview window, with zoom, thumbnails, search, printing, export and loading.
 #pragma once
 
+#include "app/widgets/actionset.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -154,7 +156,10 @@ private:
     StringListHolder *m_strings = nullptr;
     MessageDialog *m_mgDlg = nullptr;
     Translator *m_siLang = nullptr;
-    std::map<QString, QAction *> m_actions;
+    ActionSet m_actions;
+    QAction *m_zoomTo100 = nullptr;
+    QAction *m_thumbnails = nullptr;
+    QAction *m_searchAction = nullptr;
 
     bool m_showThumbs = true;
     bool m_showSearch = true;

@@ -18,6 +18,14 @@ bool PageRegistry::contains(const QString &className) const
     return m_factories.count(className) != 0;
 }
 
+QStringList PageRegistry::classNames() const
+{
+    QStringList names;
+    for (const auto &entry : m_factories)
+        names << entry.first;
+    return names;
+}
+
 QWidget *PageRegistry::create(const QString &className, QWidget *parent) const
 {
     const auto it = m_factories.find(className);

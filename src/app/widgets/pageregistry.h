@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -16,6 +17,8 @@ public:
     static PageRegistry &instance();
     void add(const QString &className, Factory factory);
     bool contains(const QString &className) const;
+    // Every registered class, in name order.
+    QStringList classNames() const;
     // Throws what the page's constructor throws.
     QWidget *create(const QString &className, QWidget *parent) const;
 

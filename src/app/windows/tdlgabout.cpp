@@ -13,6 +13,10 @@
 #include <QMouseEvent>
 
 namespace {
+
+// The one entry of the message list StrList: "Versão".
+constexpr int kStrVersion = 0;
+
 LanguageCode activeLanguage()
 {
     return LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode() : LanguageCode::Portuguese;
@@ -114,7 +118,7 @@ void TdlgAbout::loadContent()
     m_programIcon->setPixmap(picture(QStringLiteral("BMP_OMEGA"), QSize(128, 128)));
     m_imgCombinations->setPixmap(picture(QStringLiteral("BMP_COMBINATIONS"), QSize(354, 64)));
     m_imgSeparator->setPixmap(picture(QStringLiteral("BMP_DIVIDER"), QSize(346, 36)));
-    m_version->setText(m_strList->item(0) + QLatin1Char(' ') + programVersion());
+    m_version->setText(m_strList->item(kStrVersion) + QLatin1Char(' ') + programVersion());
 }
 
 void TdlgAbout::showEvent(QShowEvent *event)

@@ -38,12 +38,12 @@ struct PageCommand {
 };
 
 constexpr PageCommand kPageCommands[] = {
-    {"ActionAbstract", "TdlgAbstract", 52},
-    {"ActionBola", "TdlgTotobola", 53},
-    {"ActionLoto", "TdlgTotoloto", 54},
-    {"ActionM1lhao", "TdlgM1lhao", 55},
-    {"ActionMillions", "TdlgEuromillions", 56},
-    {"ActionDreams", "TdlgEurodreams", 57},
+    {"ActionAbstract", "TdlgAbstract", TdlgMain::StrTitleAbstract},
+    {"ActionBola", "TdlgTotobola", TdlgMain::StrTitleTotobola},
+    {"ActionLoto", "TdlgTotoloto", TdlgMain::StrTitleTotoloto},
+    {"ActionM1lhao", "TdlgM1lhao", TdlgMain::StrTitleM1lhao},
+    {"ActionMillions", "TdlgEuromillions", TdlgMain::StrTitleEuromillions},
+    {"ActionDreams", "TdlgEurodreams", TdlgMain::StrTitleEurodreams},
 };
 
 struct LanguageCommand {
@@ -102,7 +102,9 @@ TdlgMain::RestartHandler &restartHandler()
 
 } // namespace
 
-TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
+TdlgMain::TdlgMain(QWidget *parent)
+    : QMainWindow(parent),
+      m_actions(this, [](const QString &name) { return programIcon(QStringLiteral("ICON_") + name); })
 {
     setObjectName(QStringLiteral("TdlgMain"));
     setWindowTitle(QStringLiteral("Aleatorium"));
@@ -161,25 +163,14 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
 
 TdlgMain::~TdlgMain() = default;
 
-QAction *TdlgMain::action(const QString &name) const
-{
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
-}
+QAction *TdlgMain::action(const QString &name) const { return m_actions.find(name); }
 
 QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
 
 void TdlgMain::createActions()
 {
     auto add = [this](const QString &name, std::function<void()> run, ActionUpdater::Rule rule) {
-        auto *action = new QAction(this);
-        action->setObjectName(name);
-        action->setIcon(programIcon(QStringLiteral("ICON_") + name));
-        connect(action, &QAction::triggered, this, std::move(run));
-        ActionUpdater::instance().add(action, std::move(rule));
-        addAction(action);
-        m_actions[name] = action;
-        return action;
+        return m_actions.add(name, std::move(run), std::move(rule));
     };
 
     for (const PageCommand &command : kPageCommands) {
@@ -199,6 +190,7 @@ void TdlgMain::createActions()
         add(QString::fromLatin1(command.action), [this, code] { switchLanguage(code); },
             [code] { return languageNumber(LanguageDispatcher::instance()->languageCode()) != code; });
     }
+    m_showAbstract = m_actions.at(QStringLiteral("ActionAbstract"));
 }
 
 void TdlgMain::createSideBar()
@@ -211,7 +203,7 @@ void TdlgMain::createSideBar()
                                        return qstrcmp(g, setup.name) == 0;
                                    }) != std::end(kGameGroups));
         for (const char *item : setup.items)
-            group->addItem(action(QString::fromLatin1(item)));
+            group->addItem(m_actions.at(QString::fromLatin1(item)));
         if (setup.collapsed) {
             const int duration = SideBarGroup::animationDuration();
             SideBarGroup::setAnimationDuration(0);
@@ -251,7 +243,7 @@ bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
     try {
         page = PageRegistry::instance().create(pageClass, m_display);
     } catch (const std::exception &e) {
-        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
+        m_mgDlg->warning(strEntry(StrInformation), QString::fromUtf8(e.what()));
         return false;
     }
     m_tmp = pageClass;
@@ -275,7 +267,7 @@ bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
 
 QString TdlgMain::captionFor(int titleEntry) const
 {
-    return strEntry(47) + QStringLiteral(" ( ") + strEntry(0) + QLatin1Char(' ') + programVersion()
+    return strEntry(StrProgramName) + QStringLiteral(" ( ") + strEntry(StrVersion) + QLatin1Char(' ') + programVersion()
         + QStringLiteral(" ) ") + QStringLiteral(" - ") + strEntry(titleEntry);
 }
 
@@ -290,14 +282,17 @@ void TdlgMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        action(QStringLiteral("ActionAbstract"))->trigger();
+        m_showAbstract->trigger();
         // The silent check waits for the network: the window shows first.
         QTimer::singleShot(0, this, [this] { checkForUpdates(false); });
     }
 }
 
 void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }
-void TdlgMain::setRestartHandler(RestartHandler handler) { restartHandler() = std::move(handler); }
+void TdlgMain::setRestartHandler(RestartHandler handler)
+{
+    restartHandler() = handler ? std::move(handler) : RestartHandler([] { return RestartProgram(); });
+}
 
 void TdlgMain::checkForUpdates(bool report)
 {
@@ -305,7 +300,7 @@ void TdlgMain::checkForUpdates(bool report)
         updateHandler()(this, report);
         return;
     }
-    const auto noNews = [this] { m_mgDlg->information(strEntry(1), strEntry(50) + QStringLiteral("\r\r") + strEntry(51)); };
+    const auto noNews = [this] { m_mgDlg->information(strEntry(StrInformation), strEntry(StrNoNewVersion) + QStringLiteral("\r\r") + strEntry(StrUpToDate)); };
     const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
     // A successful restart has already asked the application to quit; the
     // shutdown file work then runs as on any close.
@@ -319,24 +314,24 @@ void TdlgMain::showAbout()
         m_about = &about;
         about.exec();
     } catch (const std::exception &e) {
-        m_mgDlg->warning(strEntry(1), QString::fromUtf8(e.what()));
+        m_mgDlg->warning(strEntry(StrInformation), QString::fromUtf8(e.what()));
     }
     ActionUpdater::instance().requestRefresh();
 }
 
 void TdlgMain::switchLanguage(int code)
 {
-    action(QStringLiteral("ActionAbstract"))->trigger();
+    m_showAbstract->trigger();
     const auto target = languageFromNumber(code);
     if (!target)
         return;
     const QString question = QString::fromUtf8(kLanguageQuestions[code - 1]);
-    if (m_mgDlg->confirmation(strEntry(1), question) != MessageDialog::Button::Yes)
+    if (m_mgDlg->confirmation(strEntry(StrInformation), question) != MessageDialog::Button::Yes)
         return;
     LanguageDispatcher::instance()->setLanguageCode(*target);
     WriteTierLabels();
     if (!restartHandler()())
-        m_mgDlg->warning(strEntry(1), m_siLang->string(QStringLiteral("RestartFailed")));
+        m_mgDlg->warning(strEntry(StrInformation), m_siLang->string(QStringLiteral("RestartFailed")));
 }
 
 bool TdlgMain::WriteTierLabels()
@@ -344,23 +339,22 @@ bool TdlgMain::WriteTierLabels()
     TdlgDM *dm = TdlgDM::instance();
     if (!dm)
         return false;
-    // Label entries: the tier's ordinal from entry 3, the hits from the
-    // table's first hits entry.
+    // Tier `id` (from 1) takes the id-th ordinal and the id-th hits entry of its table.
     auto labels = [this](TdlgDM::Table table, int id) {
         int hits = 0;
         switch (table) {
-        case TdlgDM::Table::Bola: hits = 34; break;
-        case TdlgDM::Table::Euro: hits = 15; break;
-        case TdlgDM::Table::Loto: hits = 28; break;
-        case TdlgDM::Table::Dreams: hits = 38; break;
+        case TdlgDM::Table::Bola: hits = StrBolaHits; break;
+        case TdlgDM::Table::Euro: hits = StrEuroHits; break;
+        case TdlgDM::Table::Loto: hits = StrLotoHits; break;
+        case TdlgDM::Table::Dreams: hits = StrDreamsHits; break;
         }
-        return std::make_pair(strEntry(2 + id), strEntry(hits + id));
+        return std::make_pair(strEntry(StrFirstPrize + id - 1), strEntry(hits + id - 1));
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = dm->relabelAll(labels);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        m_mgDlg->information(strEntry(1), strEntry(45));
+        m_mgDlg->information(strEntry(StrInformation), strEntry(StrTranslationError));
     return ok;
 }
 

@@ -2,10 +2,11 @@
 // area that shows exactly one page (the description or a game page).
 #pragma once
 
+#include "app/widgets/actionset.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <map>
 
 class MessageDialog;
 class QAction;
@@ -21,6 +22,31 @@ class TdlgMain : public QMainWindow
 public:
     explicit TdlgMain(QWidget *parent = nullptr);
     ~TdlgMain() override;
+
+    // Entries of the message list StrList; the translation table addresses them by position.
+    enum Str : int {
+        StrVersion = 0,
+        StrInformation = 1,
+        StrAttention = 2,
+        StrFirstPrize = 3,       // "1º prémio"; the ordinals of the later tiers follow it
+        StrEuroHits = 16,        // the hits of the Euromilhões tiers, from the first tier on
+        StrLotoHits = 29,        // likewise of the Totoloto
+        StrBolaHits = 35,        // of the Totobola
+        StrDreamsHits = 39,      // of the Eurodreams
+        StrTranslationError = 45,
+        StrUpdates = 46,
+        StrProgramName = 47,
+        StrNewVersion = 48,
+        StrUpdateNow = 49,
+        StrNoNewVersion = 50,
+        StrUpToDate = 51,
+        StrTitleAbstract = 52,   // the page titles of the window caption
+        StrTitleTotobola = 53,
+        StrTitleTotoloto = 54,
+        StrTitleM1lhao = 55,
+        StrTitleEuromillions = 56,
+        StrTitleEurodreams = 57,
+    };
 
     // The class of the page last selected; empty before the first one.
     QString tmp() const { return m_tmp; }
@@ -47,7 +73,7 @@ public:
     void checkForUpdates(bool report);
     using UpdateHandler = std::function<void(TdlgMain *, bool report)>;
     static void setUpdateHandler(UpdateHandler handler);
-    // Starts the next instance and asks this one to end; tests replace it.
+    // Starts the next instance and asks this one to end; tests replace it, an empty handler puts it back.
     using RestartHandler = std::function<bool()>;
     static void setRestartHandler(RestartHandler handler);
 
@@ -69,7 +95,8 @@ private:
     QString m_tmp;
     int m_titleEntry = -1;
     bool m_shownOnce = false;
-    std::map<QString, QAction *> m_actions;
+    ActionSet m_actions;
+    QAction *m_showAbstract = nullptr; // the description page, shown first and before a language switch
     StringListHolder *m_strList = nullptr;
     MessageDialog *m_mgDlg = nullptr;
     Translator *m_siLang = nullptr;

@@ -31,7 +31,7 @@ NumberEntry checkNumberEntry(QStringView text, Negative negative)
     const bool readable = !digits.isEmpty()
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!readable)
-        return {QStringLiteral("0"), 0, StrListItem::NumberNotValid};
+        return {QStringLiteral("0"), 0, CalculatorError::NumberNotValid};
 
     if (minus)
         return {text.toString(), 0, std::nullopt};
@@ -40,7 +40,7 @@ NumberEntry checkNumberEntry(QStringView text, Negative negative)
     // Any length reads: a long run of digits is too large, not unreadable.
     const int value = digits.size() > 3 ? MaximumFactorial + 1 : digits.toInt();
     if (value > MaximumFactorial)
-        return {QString::number(MaximumFactorial), MaximumFactorial, StrListItem::MaximumIs100};
+        return {QString::number(MaximumFactorial), MaximumFactorial, CalculatorError::MaximumIs100};
     return {text.toString(), value, std::nullopt};
 }
 
@@ -52,7 +52,7 @@ CalculatorResult factorial(int n)
 CalculatorResult power(QStringView base, std::int64_t exponent, const QLocale &locale)
 {
     if (exponent < 0)
-        return {QString(), StrListItem::NumberNotValid};
+        return {QString(), CalculatorError::NumberNotValid};
     BigInteger value = BigInteger::parse(base);
     const bool small = value.compare(BigInteger(1)) <= 0 && value.compare(BigInteger(-1)) >= 0;
     if (small) {
@@ -62,7 +62,7 @@ CalculatorResult power(QStringView base, std::int64_t exponent, const QLocale &l
         // b ^ e has at most digits(b) * e digits.
         const qsizetype baseDigits = value.toString().size() - (value.isNegative() ? 1 : 0);
         if (exponent > MaximumPowerDigits / baseDigits)
-            return {QString(), StrListItem::MaximumIs100};
+            return {QString(), CalculatorError::MaximumIs100};
     }
     value.power(std::uint32_t(exponent));
     return {value.toGroupedString(locale), std::nullopt};
@@ -80,7 +80,7 @@ CalculatorResult integerQuotient(QStringView a, QStringView b, const QLocale &lo
     BigInteger quotient = BigInteger::parse(a);
     const BigInteger divisor = BigInteger::parse(b);
     if (divisor.isZero())
-        return {quotient.toGroupedString(locale), StrListItem::DivisorIsZero};
+        return {quotient.toGroupedString(locale), CalculatorError::DivisorIsZero};
     quotient.divide(divisor);
     return {quotient.toGroupedString(locale), std::nullopt};
 }
@@ -90,10 +90,10 @@ CalculatorResult floatQuotient(QStringView a, QStringView b, const QLocale &loca
     const std::optional<double> dividend = readOperand(a, locale);
     const std::optional<double> divisor = readOperand(b, locale);
     if (!dividend || !divisor)
-        return {QString(), StrListItem::FractionSeparator};
+        return {QString(), CalculatorError::FractionSeparator};
     const double quotient = *dividend / *divisor;
     if (*divisor == 0.0 || !std::isfinite(quotient))
-        return {QString(), StrListItem::CannotDivideByZero};
+        return {QString(), CalculatorError::CannotDivideByZero};
     return {generalNumberText(quotient, locale), std::nullopt};
 }
 

@@ -9,31 +9,26 @@
 #include <cstdint>
 #include <optional>
 
-// Indexes into a game page's message list StrList.
-namespace StrListItem {
-inline constexpr int Confirmation = 0;
-inline constexpr int Error = 1;
-inline constexpr int DeleteCalculated = 2;
-inline constexpr int AreYouSure = 3;
-inline constexpr int DivisorIsZero = 4;
-inline constexpr int DivOverloaded = 5;
-inline constexpr int CannotDivideByZero = 6;
-inline constexpr int FractionSeparator = 7;
-inline constexpr int MaximumIs100 = 8;
-inline constexpr int NumberNotValid = 9;
-} // namespace StrListItem
+// What a calculation refuses or warns about; each window shows its own text for it.
+enum class CalculatorError {
+    DivisorIsZero,      // "Y cannot be 0": the integer quotient shows A itself
+    CannotDivideByZero, // the floating quotient's zero divisor
+    FractionSeparator,  // an operand of the floating quotient that does not read
+    MaximumIs100,       // above 100, or a power with too many digits
+    NumberNotValid,     // unreadable, empty or negative
+};
 
 struct CalculatorResult
 {
     QString text;               // the memo line; empty when nothing is shown
-    std::optional<int> warning; // StrList item to show before the line
+    std::optional<CalculatorError> warning; // to show before the line
 };
 
 struct NumberEntry
 {
     QString text;               // the number edit's text after the check
     int value = 0;              // 0 to 100, for the spinner
-    std::optional<int> warning; // StrList item to show
+    std::optional<CalculatorError> warning;
 };
 
 namespace Calculator {
@@ -46,8 +41,8 @@ inline constexpr std::int64_t MaximumPowerDigits = 10'000'000;
 // Whether the number edit keeps a negative integer as typed.
 enum class Negative { Invalid, Kept };
 
-// The number edit's rule: above 100 becomes "100" (item 8), unreadable or
-// empty becomes "0" (item 9); anything else is kept as typed. A negative
+// The number edit's rule: above 100 becomes "100" (MaximumIs100), unreadable or
+// empty becomes "0" (NumberNotValid); anything else is kept as typed. A negative
 // integer is unreadable unless `negative` keeps it (its spinner value is 0).
 NumberEntry checkNumberEntry(QStringView text, Negative negative = Negative::Invalid);
 
@@ -55,18 +50,19 @@ NumberEntry checkNumberEntry(QStringView text, Negative negative = Negative::Inv
 CalculatorResult factorial(int n);
 
 // base ^ exponent, exact, grouped with the locale's separator. The base is
-// read like any operand. A negative exponent gives item 9, a result of more
-// than MaximumPowerDigits digits item 8; neither shows anything.
+// read like any operand. A negative exponent gives NumberNotValid, a result of
+// more than MaximumPowerDigits digits MaximumIs100; neither shows anything.
 CalculatorResult power(QStringView base, std::int64_t exponent, const QLocale &locale = QLocale());
 
 // A * B, exact, grouped with the locale's separator.
 CalculatorResult multiply(QStringView a, QStringView b, const QLocale &locale = QLocale());
 
-// A div B truncated; B = 0 gives item 4 and A itself.
+// A div B truncated; B = 0 gives DivisorIsZero and A itself.
 CalculatorResult integerQuotient(QStringView a, QStringView b, const QLocale &locale = QLocale());
 
 // A / B in double precision read and written in the locale's format. An
-// operand that does not read gives item 7, a zero divisor item 6; both show
+// operand that does not read gives FractionSeparator, a zero divisor
+// CannotDivideByZero; both show
 // nothing.
 CalculatorResult floatQuotient(QStringView a, QStringView b, const QLocale &locale = QLocale());
 

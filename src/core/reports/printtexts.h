@@ -1,4 +1,4 @@
-// Translated captions of the four report layouts: one table per layout, languages 1 to 6.
+// Translated captions of the four report layouts, from their translation tables (resources/lang/TPrint*.txt).
 #pragma once
 
 #include <QString>

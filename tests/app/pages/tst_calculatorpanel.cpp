@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/messageboxes.h"
 #include "core/math/biginteger.h"
 #include "app/pages/calculatorpanel.h"
 #include "app/pages/gamepage.h"
@@ -39,24 +40,20 @@ struct Page
     StringListHolder *strList = nullptr;
     MessageDialog *mgDlg = nullptr;
     CalculatorPanel *panel = nullptr;
-    QList<MessageDialog::Request> asked;
+    AnsweredBoxes boxes;
+    const QList<MessageDialog::Request> &asked = boxes.requests;
 
     Page()
     {
         QStringList messages;
-        for (const char *m : kGamePageMessages)
-            messages << QString::fromUtf8(m);
+        for (const PageMessageText &m : kGamePageMessages)
+            messages << QString::fromUtf8(m.text);
         strList = new StringListHolder(&window, messages);
         mgDlg = new MessageDialog(&window);
         panel = new CalculatorPanel({}, strList, mgDlg, &window);
         panel->resize(776, 180);
         window.show();
-        MessageDialog::setHook([this](const MessageDialog::Request &r) {
-            asked << r;
-            return MessageDialog::Button::Ok;
-        });
     }
-    ~Page() { MessageDialog::setHook({}); }
 
     QAction *action(const QString &name) const
     {
@@ -182,11 +179,17 @@ private slots:
         QCOMPARE(a->text(), QStringLiteral("19 191 900"));
     }
 
-    void powerPanelRaisesWithTheGivenIndexes()
+    void powerPanelFindsItsMessagesByName()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QWidget window;
-        // A list without the two delete texts: every warning stands two places earlier.
+        // A list without the two delete texts: the names find every warning two places earlier.
+        static constexpr PageMessageText kShortList[] = {
+            {PageMessage::Confirmation, "Atenção"},      {PageMessage::Error, "Erro"},
+            {PageMessage::DivisorIsZero, "zero"},        {PageMessage::DivOverloaded, "div"},
+            {PageMessage::CannotDivideByZero, "by zero"}, {PageMessage::FractionSeparator, "separator"},
+            {PageMessage::MaximumIs100, "max 100"},      {PageMessage::NumberNotValid, "invalid"},
+        };
         auto *strList = new StringListHolder(&window, {QStringLiteral("Atenção"), QStringLiteral("Erro"),
                                                        QStringLiteral("zero"), QStringLiteral("div"),
                                                        QStringLiteral("by zero"), QStringLiteral("separator"),
@@ -194,13 +197,10 @@ private slots:
         CalculatorPanel::Options options;
         options.variant = CalculatorPanel::Variant::Power;
         options.spinnerName = "UpDown1";
-        options.messages = {1, 2, 4, 5, 6, 7};
+        options.messages = kShortList;
         auto *panel = new CalculatorPanel(options, strList, new MessageDialog(&window), &window);
-        QList<MessageDialog::Request> asked;
-        MessageDialog::setHook([&asked](const MessageDialog::Request &r) {
-            asked << r;
-            return MessageDialog::Button::Ok;
-        });
+        AnsweredBoxes boxes;
+        const QList<MessageDialog::Request> &asked = boxes.requests;
         auto *power = panel->findChild<QAction *>(QStringLiteral("ExpoenteAction"));
         QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown1")));
         QVERIFY(panel->findChild<QWidget *>(QStringLiteral("UpDown2")));
@@ -220,7 +220,6 @@ private slots:
         panel->operandB()->setText(QStringLiteral("0"));
         ActionUpdater::instance().refreshNow();
         panel->findChild<QAction *>(QStringLiteral("DivAction"))->trigger();
-        MessageDialog::setHook({});
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].caption, QStringLiteral("Erro"));
         QCOMPARE(asked[0].text, QStringLiteral("max 100"));

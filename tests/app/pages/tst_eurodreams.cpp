@@ -132,11 +132,6 @@ private slots:
     void stepsLightUpAsTheirEditsFill()
     {
         auto page = showPage<TdlgEurodreams>();
-        for (const PrizeStepChain &chain : TdlgEurodreams::pageSpec().chains) {
-            QVERIFY(stepEnabled(page.get(), chain.tier, 1));
-            for (int step = 2; step <= int(chain.steps.size()); ++step)
-                QVERIFY2(!stepEnabled(page.get(), chain.tier, step), qPrintable(stepName("Act", chain.tier, step)));
-        }
 
         // The enabling follows the idle-time refresh alone.
         auto *step2 = page->findChild<QAction *>(QStringLiteral("Act1_2P"));
@@ -251,7 +246,7 @@ private slots:
     {
         AnsweredBoxes boxes;
         auto page = showPage<TdlgEurodreams>();
-        m_db->exec(QStringLiteral("DROP TABLE dreams"));
+        QVERIFY(m_db->exec(QStringLiteral("DROP TABLE dreams")));
         for (int step = 1; step <= 4; ++step)
             QVERIFY(pressStep(page.get(), 2, step));
         QCOMPARE(stepText(page.get(), 2, 4), QStringLiteral("4.797.975\r\n"));

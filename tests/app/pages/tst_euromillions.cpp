@@ -77,13 +77,11 @@ private slots:
     void init() { m_db = std::make_unique<PageTestDatabase>(); }
     void cleanup() { m_db.reset(); }
 
-    void tablesAreSound()
+    void thirteenTiersOf124Steps()
     {
         int steps = 0;
-        for (const PrizeStepChain &chain : TdlgEuromillions::pageSpec().chains) {
-            QVERIFY2(stepchain::check(chain).isEmpty(), qPrintable(stepchain::check(chain).join(u'\n')));
+        for (const PrizeStepChain &chain : TdlgEuromillions::pageSpec().chains)
             steps += int(chain.steps.size());
-        }
         QCOMPARE(TdlgEuromillions::pageSpec().chains.size(), 13u);
         QCOMPARE(steps, 124);
     }
@@ -153,11 +151,6 @@ private slots:
     void stepsLightUpAsTheirEditsFill()
     {
         auto page = showPage<TdlgEuromillions>();
-        for (const PrizeStepChain &chain : TdlgEuromillions::pageSpec().chains) {
-            QVERIFY(stepEnabled(page.get(), chain.tier, 1));
-            for (int step = 2; step <= int(chain.steps.size()); ++step)
-                QVERIFY2(!stepEnabled(page.get(), chain.tier, step), qPrintable(stepName("Act", chain.tier, step)));
-        }
         // The odds wait for the ncf even when every earlier edit is filled.
         const std::pair<int, int> oddsAndNcf[] = {{2, 8}, {9, 9}, {10, 10}};
         for (const auto &[tier, ncfStep] : oddsAndNcf) {
@@ -197,7 +190,7 @@ private slots:
     void deleteSpeaksOfEnteredValuesAndCountsAPercentage()
     {
         // A row that holds only a percentage is a computed row too.
-        m_db->exec(QStringLiteral("UPDATE euro SET percent='1,00000000000 %' WHERE ID=7"));
+        QVERIFY(m_db->exec(QStringLiteral("UPDATE euro SET percent='1,00000000000 %' WHERE ID=7")));
         auto page = showPage<TdlgEuromillions>();
         QVERIFY(page->notEmpty());
         QVERIFY(pageAction(page.get(), "DeleteAction")->isEnabled());

@@ -15,34 +15,10 @@
 
 namespace {
 
-// The single chain has no tier number in its names: edt_1P, sb_1P, lbl_1P.
-QString chainName(const char *prefix, int step)
-{
-    return QStringLiteral("%1_%2P").arg(QLatin1String(prefix)).arg(step);
-}
-
-bool press(QWidget *page, int step)
-{
-    ActionUpdater::instance().refreshNow();
-    auto *button = page->findChild<QPushButton *>(chainName("sb", step));
-    if (!button || !button->isEnabled())
-        return false;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
-}
-
-bool enabled(QWidget *page, int step)
-{
-    ActionUpdater::instance().refreshNow();
-    auto *action = page->findChild<QAction *>(chainName("Act", step));
-    return action && action->isEnabled();
-}
-
-QString text(QWidget *page, int step)
-{
-    auto *edit = page->findChild<QLineEdit *>(chainName("edt", step));
-    return edit ? edit->text() : QStringLiteral("<no edit>");
-}
+// The single chain is tier 0: its names have no tier number (edt_1P, sb_1P, lbl_1P).
+bool press(QWidget *page, int step) { return pressStep(page, 0, step); }
+bool enabled(QWidget *page, int step) { return stepEnabled(page, 0, step); }
+QString text(QWidget *page, int step) { return stepText(page, 0, step); }
 
 } // namespace
 
@@ -56,12 +32,6 @@ private:
 private slots:
     void init() { m_db = std::make_unique<PageTestDatabase>(); }
     void cleanup() { m_db.reset(); }
-
-    void chainIsSound()
-    {
-        for (const PrizeStepChain &chain : TdlgM1lhao::pageSpec().chains)
-            QVERIFY2(stepchain::check(chain).isEmpty(), qPrintable(stepchain::check(chain).join(u'\n')));
-    }
 
     void theChainCountsTheCodes_data()
     {
@@ -224,7 +194,7 @@ private slots:
         MainWindowFixture main;
         QVERIFY(main.isReady());
         QVERIFY(main.open<TdlgM1lhao>("ActionM1lhao"));
-        QCOMPARE(main->windowTitle(), main->captionFor(55));
+        QCOMPARE(main->windowTitle(), main->captionFor(TdlgMain::StrTitleM1lhao));
         QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de códigos possíveis no M1lhão")));
         QVERIFY(main.leave());
     }

@@ -72,12 +72,6 @@ private slots:
     void init() { m_db = std::make_unique<PageTestDatabase>(); }
     void cleanup() { m_db.reset(); }
 
-    void chainsAreSound()
-    {
-        for (const PrizeStepChain &chain : TdlgTotobola::pageSpec().chains)
-            QVERIFY2(stepchain::check(chain).isEmpty(), qPrintable(stepchain::check(chain).join(u'\n')));
-    }
-
     void everyStepOfEveryTierGivesTheExactValues_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -122,12 +116,6 @@ private slots:
     void stepsLightUpAsTheirEditsFill()
     {
         auto page = showPage<TdlgTotobola>();
-        // Tier 1 works at once on a fresh page.
-        for (const PrizeStepChain &chain : TdlgTotobola::pageSpec().chains) {
-            QVERIFY(stepEnabled(page.get(), chain.tier, 1));
-            for (int step = 2; step <= int(chain.steps.size()); ++step)
-                QVERIFY2(!stepEnabled(page.get(), chain.tier, step), qPrintable(stepName("Act", chain.tier, step)));
-        }
         // The odds of tier 2 need only the ncf; "A * B" needs both of its edits.
         for (int step = 1; step <= 3; ++step)
             QVERIFY(pressStep(page.get(), 2, step));
@@ -314,7 +302,7 @@ private slots:
         QVERIFY(main.isReady());
         auto *page = main.open<TdlgTotobola>("ActionBola");
         QVERIFY(page);
-        QCOMPARE(main->windowTitle(), main->captionFor(53));
+        QCOMPARE(main->windowTitle(), main->captionFor(TdlgMain::StrTitleTotobola));
         QVERIFY(main->windowTitle().endsWith(QStringLiteral(" - Cálculo de prémios no Totobola")));
 
         // It opens on the description, which has no links; four tier tabs follow it.

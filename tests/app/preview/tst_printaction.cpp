@@ -1,65 +1,21 @@
+#include "common/freshdatabase.h"
+#include "common/messageboxes.h"
 #include "app/preview/printaction.h"
 #include "app/preview/tviewrel.h"
 #include "core/i18n/languagedispatcher.h"
 #include "app/widgets/messagedialog.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using Table = TdlgDM::Table;
 Q_DECLARE_METATYPE(TdlgDM::Table)
 
 namespace {
-
-// Statements on a connection of the test's own, closed again at once.
-bool execute(const QString &path, const QStringList &statements)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString &statement : statements) {
-            if (ok && !query.exec(statement)) {
-                qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-                ok = false;
-            }
-        }
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
-}
-
-// A fresh results database as the program ships it.
-bool createDatabase(const QString &path)
-{
-    QFile script(QStringLiteral(":/sql/probable.sql"));
-    if (!script.open(QIODevice::ReadOnly))
-        return false;
-    QStringList statements;
-    QString current;
-    for (const QString &line : QString::fromUtf8(script.readAll()).split(u'\n')) {
-        if (line.trimmed().startsWith(QLatin1String("--")))
-            continue;
-        current += line + u'\n';
-        if (line.trimmed().endsWith(u';')) {
-            statements << current.trimmed();
-            current.clear();
-        }
-    }
-    return execute(path, statements);
-}
 
 // Runs `inspect` on the preview once it is open, then closes it.
 struct PreviewWatch
@@ -99,25 +55,19 @@ class TestPrintAction : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_path;
-    QStringList m_warnings;
+    std::unique_ptr<FreshDatabase> m_db;
+    std::unique_ptr<AnsweredBoxes> m_boxes;
 
 private slots:
     void init()
     {
-        m_path = m_dir.filePath(QStringLiteral("probable.db"));
-        QFile::remove(m_path);
-        QVERIFY(createDatabase(m_path));
-        m_warnings.clear();
-        MessageDialog::setHook([this](const MessageDialog::Request &request) {
-            m_warnings << request.text;
-            return MessageDialog::Button::Ok;
-        });
+        m_db = std::make_unique<FreshDatabase>();
+        m_boxes = std::make_unique<AnsweredBoxes>();
     }
     void cleanup()
     {
-        MessageDialog::setHook({});
+        m_boxes.reset();
+        m_db.reset();
     }
 
     void previewsTheGameTable_data()
@@ -141,13 +91,13 @@ private slots:
         QFETCH(LanguageCode, language);
         QFETCH(QString, title);
         QFETCH(QString, label);
-        TdlgDM dm(m_path);
+        TdlgDM dm(m_db->path());
         dm.siLangDispatcher()->setLanguageCode(language);
         QVERIFY(printActionEnabled());
         QVERIFY(dm.open(table));
         // Written after the view was read: the print action reads the table again.
-        QVERIFY(execute(m_path, {QStringLiteral("UPDATE %1 SET provavel='13 983 816', percent='0,0000071511 %' WHERE ID=1")
-                                     .arg(TdlgDM::tableName(table))}));
+        QVERIFY(m_db->exec(QStringLiteral("UPDATE %1 SET provavel='13 983 816', percent='0,0000071511 %' WHERE ID=1")
+                               .arg(TdlgDM::tableName(table))));
 
         PreviewWatch watch;
         QVERIFY(runPrintAction(nullptr, table));
@@ -155,30 +105,31 @@ private slots:
         QVERIFY2(contains(watch.lines, title), qPrintable(title));
         QVERIFY(contains(watch.lines, label));
         QVERIFY(contains(watch.lines, QStringLiteral("13 983 816")));
-        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(m_boxes->texts(), QStringList());
     }
 
     void doesNothingWithoutAConnection()
     {
-        TdlgDM dm(m_path);
+        TdlgDM dm(m_db->path());
         dm.closeConnection();
         QVERIFY(!printActionEnabled());
         PreviewWatch watch;
         QVERIFY(!runPrintAction(nullptr, Table::Loto));
         QVERIFY(!watch.seen);
-        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(m_boxes->texts(), QStringList());
     }
 
     void tellsWhenTheTableCannotBeRead()
     {
-        TdlgDM dm(m_path);
-        QVERIFY(execute(m_path, {QStringLiteral("DROP TABLE loto")}));
+        TdlgDM dm(m_db->path());
+        QVERIFY(m_db->exec(QStringLiteral("DROP TABLE loto")));
         PreviewWatch watch;
         QVERIFY(!runPrintAction(nullptr, Table::Loto));
         QVERIFY(!watch.seen);
-        QCOMPARE(m_warnings.size(), 1);
-        QVERIFY2(m_warnings.first().startsWith(QStringLiteral("Não foi possível ler a tabela de resultados:")),
-                 qPrintable(m_warnings.first()));
+        const QStringList warnings = m_boxes->texts();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(QStringLiteral("Não foi possível ler a tabela de resultados:")),
+                 qPrintable(warnings.first()));
     }
 };
 

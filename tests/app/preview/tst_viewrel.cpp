@@ -1,3 +1,4 @@
+#include "common/messageboxes.h"
 #include "common/reportfixture.h"
 #include "core/base/buildinfo.h"
 
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<LanguageDispatcher> m_dispatcher;
     QTemporaryDir m_dir;
     PreparedReport m_three;
-    QStringList m_warnings;
+    std::unique_ptr<AnsweredBoxes> m_boxes;
 
     std::unique_ptr<TViewRel> open(PreparedReport *report, const ReportLayout *layout = nullptr)
     {
@@ -111,20 +112,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         fillThreePages(&m_three);
     }
-    void init()
-    {
-        m_warnings.clear();
-        MessageDialog::setHook([this](const MessageDialog::Request &request) {
-            m_warnings << request.text;
-            return MessageDialog::Button::Ok;
-        });
-    }
+    void init() { m_boxes = std::make_unique<AnsweredBoxes>(); }
     void cleanup()
     {
-        MessageDialog::setHook({});
-        TViewRel::setFileDialogHook({});
-        TViewRel::setPrintDialogHook({});
-        TViewRel::setInputHook({});
+        m_boxes.reset();
         m_dispatcher->setLanguageCode(LanguageCode::Portuguese);
     }
 
@@ -200,7 +191,8 @@ private slots:
         auto view = open(&m_three);
         view->SelectPage(2);
         QStringList asked;
-        TViewRel::setInputHook([&](const QString &caption, const QString &prompt, const QString &value) {
+        SeamGuard<TViewRel::InputHook> input(&TViewRel::setInputHook, [&](const QString &caption, const QString &prompt,
+                                                                         const QString &value) {
             asked << caption << prompt << value;
             return entry;
         });
@@ -316,7 +308,7 @@ private slots:
         QTemporaryDir dir;
         auto view = open(&m_three);
         TViewRel::FileRequest asked;
-        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &request) {
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &request) {
             asked = request;
             return dir.filePath(QStringLiteral("Relatorio"));
         });
@@ -332,7 +324,7 @@ private slots:
         const QByteArray content = written.readAll();
         QVERIFY(!content.isEmpty());
         QVERIFY(content.startsWith(start));
-        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(m_boxes->texts(), QStringList());
         if (extension == QLatin1String(".txt"))
             QVERIFY(content.contains("Totoloto"));
     }
@@ -352,13 +344,12 @@ private slots:
         existing.write("keep");
         existing.close();
         auto view = open(&m_three);
-        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return dir.filePath(QStringLiteral("Relatorio")); });
-        QStringList questions;
-        MessageDialog::setHook([&](const MessageDialog::Request &request) {
-            questions << request.text;
-            return replace ? MessageDialog::Button::Yes : MessageDialog::Button::No;
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &) {
+            return dir.filePath(QStringLiteral("Relatorio"));
         });
+        m_boxes->setAnswer(replace ? MessageDialog::Button::Yes : MessageDialog::Button::No);
         trigger(view.get(), "ActionSavePDF");
+        const QStringList questions = m_boxes->texts();
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions.first().contains(QStringLiteral("Relatorio.pdf")));
         QVERIFY(existing.open(QIODevice::ReadOnly));
@@ -375,14 +366,14 @@ private slots:
         QVERIFY(enabled(view.get(), "ActionLoadReport"));
 
         TViewRel::FileRequest asked;
-        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &request) {
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &request) {
             asked = request;
             return file;
         });
         trigger(view.get(), "ActionLoadReport");
         QVERIFY(!asked.save);
         QCOMPARE(asked.title, QStringLiteral("Load report"));
-        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(m_boxes->texts(), QStringList());
         QVERIFY(empty.isSameContent(m_three));
         QVERIFY(enabled(view.get(), "ActionPrint"));
         QCOMPARE(view->pageText(), QStringLiteral("Página 1 de 3"));
@@ -390,10 +381,10 @@ private slots:
         QCOMPARE(thumbs(view.get())->currentRow(), 0);
         QCOMPARE(TViewRel::lastLoadedFileName(), file);
 
-        // A name that does not exist is refused with the window's message.
+        // A name that does not exist is refused with the window's message; the guard still restores the dialog.
         TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return m_dir.filePath(QStringLiteral("nada.qrp")); });
         trigger(view.get(), "ActionLoadReport");
-        QCOMPARE(m_warnings, QStringList{QStringLiteral("O ficheiro não existe.")});
+        QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("O ficheiro não existe.")});
         QCOMPARE(empty.pageCount(), 3);
         QCOMPARE(TViewRel::lastLoadedFileName(), file);
     }
@@ -418,7 +409,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("impresso.pdf"));
         auto view = open(&m_three);
         TViewRel::PrintRequest offered;
-        TViewRel::setPrintDialogHook([&](QPrinter *printer, TViewRel::PrintRequest *request) {
+        SeamGuard<TViewRel::PrintDialogHook> printDialog(&TViewRel::setPrintDialogHook, [&](QPrinter *printer,
+                                                                                      TViewRel::PrintRequest *request) {
             offered = *request;
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(file);
@@ -432,7 +424,7 @@ private slots:
         QCOMPARE(offered.minPage, 1);
         QCOMPARE(offered.maxPage, 3);
         QCOMPARE(offered.toPage, 3);
-        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(m_boxes->texts(), QStringList());
         QCOMPARE(pdfPageCount(file), pages);
     }
 

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "common/seams.h"
 #include "core/i18n/resources.h"
 #include "app/widgets/pictures.h"
+
+#include <memory>
 
 using namespace resources;
 Q_DECLARE_METATYPE(LanguageCode)
@@ -9,9 +12,11 @@ Q_DECLARE_METATYPE(LanguageCode)
 class TestResources : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<ResourceRoot> m_root;
+
 private slots:
-    void init() { setRoot(QStringLiteral(ALEATORIUM_TEST_DATA "/resources")); }
-    void cleanup() { setRoot(QStringLiteral(":/")); }
+    void init() { m_root = std::make_unique<ResourceRoot>(QStringLiteral(ALEATORIUM_TEST_DATA "/resources")); }
+    void cleanup() { m_root.reset(); }
 
     void namesFollowFamilyAndLanguage_data()
     {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/files.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/datafiles/settings.h"
 #include "app/widgets/windowposition.h"
@@ -21,14 +22,6 @@ struct FakeWindow
         return {[this] { return position; }, [this](const QPoint &p) { position = p; }, [this] { return size; }};
     }
 };
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 } // namespace
 
@@ -92,7 +85,7 @@ private slots:
     void fileWrittenByTheOtherPlatformIsRead()
     {
         const QString path = freshPath();
-        writeFile(path, "[General]\r\nLang=3\r\nLeft=150\r\nTop=60\r\n");
+        QVERIFY(writeFile(path, "[General]\r\nLang=3\r\nLeft=150\r\nTop=60\r\n"));
         LanguageDispatcher dispatcher;
         QSignalSpy changed(&dispatcher, &LanguageDispatcher::languageChanged);
         FakeWindow window;
@@ -119,7 +112,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(LanguageCode, expected);
         const QString path = freshPath();
-        writeFile(path, "[General]\n" + content + "\n");
+        QVERIFY(writeFile(path, "[General]\n" + content + "\n"));
         LanguageDispatcher dispatcher;
         dispatcher.setLanguageCode(LanguageCode::French);
         FakeWindow window;
@@ -130,7 +123,7 @@ private slots:
     void missingOrBadPositionKeepsTheWindowWhereItIs()
     {
         const QString path = freshPath();
-        writeFile(path, "[General]\nLang=2\nLeft=x\n");
+        QVERIFY(writeFile(path, "[General]\nLang=2\nLeft=x\n"));
         LanguageDispatcher dispatcher;
         FakeWindow window;
         LoadSettings(dispatcher, window.handle(), path);
@@ -140,7 +133,7 @@ private slots:
     void realWindowIsPlacedAndRead()
     {
         const QString path = freshPath();
-        writeFile(path, "[General]\nLang=2\nLeft=40\nTop=50\n");
+        QVERIFY(writeFile(path, "[General]\nLang=2\nLeft=40\nTop=50\n"));
         LanguageDispatcher dispatcher;
         QWidget window;
         window.resize(200, 100);
@@ -170,7 +163,7 @@ private slots:
         QFETCH(bool, kept);
         QVERIFY(QGuiApplication::primaryScreen());
         const QString path = freshPath();
-        writeFile(path, QStringLiteral("[General]\nLang=1\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1());
+        QVERIFY(writeFile(path, QStringLiteral("[General]\nLang=1\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1()));
         LanguageDispatcher dispatcher;
         FakeWindow window;
         LoadSettings(dispatcher, window.handle(), path);

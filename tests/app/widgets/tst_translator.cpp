@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "common/messageboxes.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/i18n/resources.h"
 #include "core/i18n/stringlistholder.h"
@@ -249,12 +250,6 @@ private slots:
         // The offscreen platform's note about size hints is not ours.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
     }
-    void cleanup()
-    {
-        MessageDialog::setHook({});
-        resources::setRoot(QStringLiteral(":/"));
-    }
-
     void dispatcherHoldsTheActiveLanguage()
     {
         QCOMPARE(LanguageDispatcher::instance(), nullptr);
@@ -362,7 +357,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(sampleTable().toBinary());
         file.close();
-        resources::setRoot(dir.path());
+        ResourceRoot root(dir.path());
 
         LanguageDispatcher dispatcher;
         dispatcher.setLanguageCode(LanguageCode::French);
@@ -380,11 +375,8 @@ private slots:
         LanguageDispatcher dispatcher;
         SampleWindow w(sampleTable(), &dispatcher);
         dispatcher.setLanguageCode(LanguageCode::English);
-        QList<MessageDialog::Request> asked;
-        MessageDialog::setHook([&](const MessageDialog::Request &r) {
-            asked << r;
-            return MessageDialog::Button::Yes;
-        });
+        AnsweredBoxes boxes(MessageDialog::Button::Yes);
+        const QList<MessageDialog::Request> &asked = boxes.requests;
         const QString question = QStringLiteral("Do you want to change the language to English?\r\rThe program will restart.");
         QCOMPARE(w.mgDlg->confirmation(w.StrList->item(1), question), MessageDialog::Button::Yes);
         QCOMPARE(asked.size(), 1);

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "common/messageboxes.h"
 #include "core/base/buildinfo.h"
 #include "app/widgets/actionupdater.h"
 #include "core/i18n/languagedispatcher.h"
@@ -63,8 +64,7 @@ class TestMainWindow : public QObject
     QString m_db;
     std::unique_ptr<TdlgDM> m_dm;
     std::unique_ptr<TdlgMain> m_main;
-    QList<MessageDialog::Request> m_boxes;
-    MessageDialog::Button m_answer = MessageDialog::Button::No;
+    std::unique_ptr<AnsweredBoxes> m_boxes;
     int m_updateChecks = 0;
 
     void collapseState(bool &language, QList<bool> &games)
@@ -85,10 +85,7 @@ private slots:
         m_db = m_dir.filePath(QStringLiteral("d/probable.db"));
         QString error;
         QVERIFY2(writeFreshDatabase(m_db, &error), qPrintable(error));
-        MessageDialog::setHook([this](const MessageDialog::Request &r) {
-            m_boxes << r;
-            return r.buttons.contains(MessageDialog::Button::Yes) ? m_answer : MessageDialog::Button::Ok;
-        });
+        m_boxes = std::make_unique<AnsweredBoxes>(MessageDialog::Button::No);
         TdlgMain::setUpdateHandler([this](TdlgMain *, bool) { ++m_updateChecks; });
         SideBarGroup::setAnimationDuration(0);
         m_dm = std::make_unique<TdlgDM>(m_db);
@@ -102,12 +99,12 @@ private slots:
     {
         m_main.reset();
         m_dm.reset();
-        MessageDialog::setHook({});
+        m_boxes.reset();
     }
 
     void init()
     {
-        m_boxes.clear();
+        m_boxes->requests.clear();
         LanguageDispatcher::instance()->setLanguageCode(LanguageCode::Portuguese);
     }
 
@@ -180,7 +177,7 @@ private slots:
         ActionUpdater::instance().refreshNow();
         QVERIFY(!m_main->action(QStringLiteral("ActionBola"))->isEnabled());
         QVERIFY(m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
-        QCOMPARE(m_main->windowTitle(), m_main->captionFor(53));
+        QCOMPARE(m_main->windowTitle(), m_main->captionFor(TdlgMain::StrTitleTotobola));
         QVERIFY(m_main->windowTitle().endsWith(QStringLiteral(" )  - Cálculo de prémios no Totobola")));
         QTRY_VERIFY(first.isNull()); // the page it replaced is gone, not hidden
 
@@ -200,8 +197,8 @@ private slots:
         QVERIFY(before->isVisible());
         QCOMPARE(m_main->windowTitle(), caption);
         QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().text.contains(QStringLiteral("TOTOLOTO_PORTUGUESE")));
+        QCOMPARE(m_boxes->requests.size(), 1);
+        QVERIFY(m_boxes->requests.first().text.contains(QStringLiteral("TOTOLOTO_PORTUGUESE")));
     }
 
     void writeTierLabels_data()
@@ -232,7 +229,7 @@ private slots:
         LanguageDispatcher::instance()->setLanguageCode(*languageFromNumber(language));
         QVERIFY(m_main->WriteTierLabels());
         QCOMPARE(pair(m_db, table, id), labels);
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_boxes->requests.isEmpty());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
@@ -244,9 +241,9 @@ private slots:
         LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
         QVERIFY(!m_main->WriteTierLabels());
         execOn(m_db, QStringLiteral("DROP TRIGGER refuse"));
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first().caption, QStringLiteral("Information"));
-        QCOMPARE(m_boxes.first().text, QStringLiteral("There was a translation error."));
+        QCOMPARE(m_boxes->requests.size(), 1);
+        QCOMPARE(m_boxes->requests.first().caption, QStringLiteral("Information"));
+        QCOMPARE(m_boxes->requests.first().text, QStringLiteral("There was a translation error."));
         // One transaction: the tables before the failing one keep their labels too.
         QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13º prémio", "2N + 0E"}));
         QCOMPARE(pair(m_db, QStringLiteral("loto"), 1), (QStringList{"1º prémio", "5N + Nº da sorte"}));
@@ -256,14 +253,14 @@ private slots:
 
     void declinedLanguageSwitchChangesNothing()
     {
-        m_answer = MessageDialog::Button::No;
+        m_boxes->setAnswer(MessageDialog::Button::No);
         m_main->action(QStringLiteral("ActGerman"))->trigger();
         QCOMPARE(LanguageDispatcher::instance()->languageCode(), LanguageCode::Portuguese);
         QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first().kind, MessageDialog::Kind::Confirmation);
-        QCOMPARE(m_boxes.first().caption, QStringLiteral("Informação"));
-        QCOMPARE(m_boxes.first().text,
+        QCOMPARE(m_boxes->requests.size(), 1);
+        QCOMPARE(m_boxes->requests.first().kind, MessageDialog::Kind::Confirmation);
+        QCOMPARE(m_boxes->requests.first().caption, QStringLiteral("Informação"));
+        QCOMPARE(m_boxes->requests.first().text,
                  QStringLiteral("Möchten Sie die Sprache auf Deutsch ändern?\r\rDas Programm wird neu gestartet."));
     }
 
@@ -278,24 +275,25 @@ private slots:
     {
         QFETCH(bool, restarts);
         int restartsAsked = 0;
-        TdlgMain::setRestartHandler([&] {
-            ++restartsAsked;
-            return restarts;
-        });
-        m_answer = MessageDialog::Button::Yes;
-        m_main->action(QStringLiteral("ActGerman"))->trigger();
-        m_answer = MessageDialog::Button::No;
-        TdlgMain::setRestartHandler({});
+        {
+            SeamGuard<TdlgMain::RestartHandler> restart(&TdlgMain::setRestartHandler, [&] {
+                ++restartsAsked;
+                return restarts;
+            });
+            m_boxes->setAnswer(MessageDialog::Button::Yes);
+            m_main->action(QStringLiteral("ActGerman"))->trigger();
+            m_boxes->setAnswer(MessageDialog::Button::No);
+        }
 
         QCOMPARE(restartsAsked, 1);
         QCOMPARE(LanguageDispatcher::instance()->languageCode(), LanguageCode::German);
         QCOMPARE(pair(m_db, QStringLiteral("euro"), 1), (QStringList{"1. Preis", "5Z + 2S"}));
         QCOMPARE(m_main->action(QStringLiteral("ActionAbstract"))->text(), QStringLiteral("Das Programm"));
         // The question, then (only when the restart failed) the word that the program goes on.
-        QCOMPARE(m_boxes.size(), restarts ? 1 : 2);
+        QCOMPARE(m_boxes->requests.size(), restarts ? 1 : 2);
         if (!restarts) {
-            QCOMPARE(m_boxes.last().caption, QStringLiteral("Information"));
-            QVERIFY(m_boxes.last().text.startsWith(QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
+            QCOMPARE(m_boxes->requests.last().caption, QStringLiteral("Information"));
+            QVERIFY(m_boxes->requests.last().text.startsWith(QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
         }
     }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/files.h"
 #include "common/testhttpserver.h"
 #include "app/windows/updatewizard.h"
 
@@ -22,12 +23,6 @@ QByteArray fileEntry(const QString &name, const QByteArray &content)
 {
     return name.toUtf8() + '=' + QByteArray::number(content.size()) + ','
            + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QAbstractButton *forwardButton(QWizard *wizard)

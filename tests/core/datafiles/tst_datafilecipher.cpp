@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/files.h"
 #include "core/datafiles/datafilecipher.h"
 
 #include <QTemporaryDir>
@@ -94,18 +95,6 @@ QByteArray patternBytes(qsizetype size)
     for (qsizetype n = 0; n < size; ++n)
         bytes[n] = char((n * 131 + 7) & 0xff);
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/files.h"
 #include "core/datafiles/databasecheck.h"
 #include "core/datafiles/datafilecipher.h"
 #include "core/datafiles/settings.h"
@@ -26,18 +27,6 @@ namespace {
 
 const QByteArray kSettings("[General]\nLang=3\nLeft=120\nTop=80\n");
 const QByteArray kSavedSettings("[General]\nLang=5\nLeft=10\nTop=20\n");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool setModified(const QString &path, const QDateTime &when)
 {
@@ -134,7 +123,7 @@ struct Folder
 
 DataFileSession::ShutdownHooks savingHooks(const DataFileSession &session)
 {
-    return {[&session] { writeFile(session.settingsPath(), kSavedSettings); }, {}};
+    return {[&session] { QVERIFY(writeFile(session.settingsPath(), kSavedSettings)); }, {}};
 }
 
 } // namespace
@@ -169,7 +158,7 @@ private slots:
         const DataFileSession::ShutdownHooks hooks{
             [&] {
                 order << "save";
-                writeFile(session.settingsPath(), kSavedSettings);
+                QVERIFY(writeFile(session.settingsPath(), kSavedSettings));
             },
             [&] { order << "close"; }};
         QVERIFY(session.finish(hooks));
@@ -237,7 +226,7 @@ private slots:
         QTest::newRow("noise") << noise;
 
         QTemporaryDir scratch;
-        writeFile(scratch.filePath("sets.dat"), kSettings);
+        QVERIFY(writeFile(scratch.filePath("sets.dat"), kSettings));
         DataFileCipher(scratch.filePath("sets.dat"), scratch.filePath("sets.dll"),
                        QStringLiteral("another pass phrase"), true);
         QTest::newRow("another pass phrase") << readFile(scratch.filePath("sets.dll"));

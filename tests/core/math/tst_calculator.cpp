@@ -8,9 +8,8 @@ namespace {
 
 const QLocale pointLocale(QLocale::English); // "," groups, "." decimals
 const QLocale commaLocale(QLocale::German);  // "." groups, "," decimals
-constexpr int none = -1;
-
-int warningOf(const CalculatorResult &result) { return result.warning.value_or(none); }
+using Warning = std::optional<CalculatorError>;
+const Warning none;
 
 } // namespace
 
@@ -23,27 +22,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("warning");
+        QTest::addColumn<Warning>("warning");
         QTest::newRow("0") << "0" << "0" << 0 << none;
         QTest::newRow("100") << "100" << "100" << 100 << none;
         QTest::newRow("leading zero kept") << "07" << "07" << 7 << none;
-        QTest::newRow("101") << "101" << "100" << 100 << StrListItem::MaximumIs100;
-        QTest::newRow("many digits") << "99999999999999999999" << "100" << 100 << StrListItem::MaximumIs100;
+        QTest::newRow("101") << "101" << "100" << 100 << Warning(CalculatorError::MaximumIs100);
+        QTest::newRow("many digits") << "99999999999999999999" << "100" << 100 << Warning(CalculatorError::MaximumIs100);
         QTest::newRow("padded 100 is fine") << "000100" << "000100" << 100 << none;
-        QTest::newRow("empty") << "" << "0" << 0 << StrListItem::NumberNotValid;
-        QTest::newRow("letters") << "1a" << "0" << 0 << StrListItem::NumberNotValid;
-        QTest::newRow("negative") << "-3" << "0" << 0 << StrListItem::NumberNotValid;
+        QTest::newRow("empty") << "" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        QTest::newRow("letters") << "1a" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        QTest::newRow("negative") << "-3" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
     }
     void numberEntry()
     {
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(int, value);
-        QFETCH(int, warning);
+        QFETCH(Warning, warning);
         const NumberEntry entry = Calculator::checkNumberEntry(typed);
         QCOMPARE(entry.text, text);
         QCOMPARE(entry.value, value);
-        QCOMPARE(entry.warning.value_or(none), warning);
+        QCOMPARE(entry.warning, warning);
         // The corrected text passes silently on the second check.
         QVERIFY(!Calculator::checkNumberEntry(entry.text).warning);
     }
@@ -53,13 +52,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("warning");
+        QTest::addColumn<Warning>("warning");
         QTest::newRow("negative kept, spinner at 0") << "-5" << "-5" << 0 << none;
         QTest::newRow("any negative is no greater than 100") << "-150" << "-150" << 0 << none;
-        QTest::newRow("positive as before") << "150" << "100" << 100 << StrListItem::MaximumIs100;
-        QTest::newRow("a sign alone") << "-" << "0" << 0 << StrListItem::NumberNotValid;
-        QTest::newRow("two signs") << "--5" << "0" << 0 << StrListItem::NumberNotValid;
-        QTest::newRow("sign behind") << "5-" << "0" << 0 << StrListItem::NumberNotValid;
+        QTest::newRow("positive as before") << "150" << "100" << 100 << Warning(CalculatorError::MaximumIs100);
+        QTest::newRow("a sign alone") << "-" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        QTest::newRow("two signs") << "--5" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        QTest::newRow("sign behind") << "5-" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
     }
     void numberEntryKeepingNegatives()
     {
@@ -67,7 +66,7 @@ private slots:
         const NumberEntry entry = Calculator::checkNumberEntry(typed, Calculator::Negative::Kept);
         QTEST(entry.text, "text");
         QTEST(entry.value, "value");
-        QTEST(entry.warning.value_or(none), "warning");
+        QTEST(entry.warning, "warning");
         QVERIFY(!Calculator::checkNumberEntry(entry.text, Calculator::Negative::Kept).warning);
     }
 
@@ -76,7 +75,7 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<qint64>("exponent");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("warning");
+        QTest::addColumn<Warning>("warning");
         QTest::newRow("2^10") << "2" << qint64(10) << "1,024" << none;
         QTest::newRow("0^0") << "0" << qint64(0) << "1" << none;
         QTest::newRow("grouped base") << "1,000" << qint64(2) << "1,000,000" << none;
@@ -84,11 +83,11 @@ private slots:
         QTest::newRow("1 to any power") << "1" << qint64(4'000'000'000) << "1" << none;
         QTest::newRow("-1 to an odd power") << "-1" << qint64(3'000'000'001) << "-1" << none;
         QTest::newRow("0 to a huge power") << "0" << qint64(5'000'000'000) << "0" << none;
-        QTest::newRow("negative exponent") << "2" << qint64(-1) << "" << StrListItem::NumberNotValid;
+        QTest::newRow("negative exponent") << "2" << qint64(-1) << "" << Warning(CalculatorError::NumberNotValid);
         // Results of more than ten million digits would exhaust the memory long before they show.
-        QTest::newRow("too many digits") << "10" << qint64(5'000'001) << "" << StrListItem::MaximumIs100;
+        QTest::newRow("too many digits") << "10" << qint64(5'000'001) << "" << Warning(CalculatorError::MaximumIs100);
         QTest::newRow("far too many digits") << "123456789" << qint64(4'000'000'000) << ""
-                                             << StrListItem::MaximumIs100;
+                                             << Warning(CalculatorError::MaximumIs100);
     }
     void power()
     {
@@ -96,7 +95,7 @@ private slots:
         QFETCH(qint64, exponent);
         const CalculatorResult result = Calculator::power(base, exponent, pointLocale);
         QTEST(result.text, "text");
-        QTEST(warningOf(result), "warning");
+        QTEST(result.warning, "warning");
     }
 
     void powerOf100()
@@ -114,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("warning");
+        QTest::addColumn<Warning>("warning");
         QTest::newRow("0!") << "!" << "0" << "" << pointLocale << "1" << none;
         QTest::newRow("1!") << "!" << "1" << "" << pointLocale << "1" << none;
         QTest::newRow("7! keeps spaces under any locale") << "!" << "7" << "" << commaLocale << "5 040" << none;
@@ -125,9 +124,9 @@ private slots:
         QTest::newRow("A / B") << "/" << "7" << "2" << pointLocale << "3" << none;
         QTest::newRow("A / B grouped") << "/" << "19191900" << "4" << commaLocale << "4.797.975" << none;
         QTest::newRow("A / B with B = 0 shows A") << "/" << "19191900" << "0" << pointLocale << "19,191,900"
-                                                  << StrListItem::DivisorIsZero;
+                                                  << Warning(CalculatorError::DivisorIsZero);
         QTest::newRow("A / B with empty B shows A") << "/" << "7" << "" << pointLocale << "7"
-                                                    << StrListItem::DivisorIsZero;
+                                                    << Warning(CalculatorError::DivisorIsZero);
         QTest::newRow("A div B comma") << "div" << "10" << "4" << commaLocale << "2,5" << none;
         QTest::newRow("A div B point") << "div" << "10" << "4" << pointLocale << "2.5" << none;
         QTest::newRow("A div B third") << "div" << "1" << "3" << commaLocale << "0,333333333333333" << none;
@@ -136,17 +135,17 @@ private slots:
         QTest::newRow("A div B fraction operand") << "div" << "5,5" << "2" << commaLocale << "2,75" << none;
         QTest::newRow("A div B zero dividend") << "div" << "0" << "7" << pointLocale << "0" << none;
         QTest::newRow("A div B with B = 0") << "div" << "10" << "0" << commaLocale << ""
-                                            << StrListItem::CannotDivideByZero;
+                                            << Warning(CalculatorError::CannotDivideByZero);
         QTest::newRow("A div B 0 / 0") << "div" << "0" << "0" << commaLocale << ""
-                                       << StrListItem::CannotDivideByZero;
+                                       << Warning(CalculatorError::CannotDivideByZero);
         QTest::newRow("A div B wrong separator") << "div" << "2.5" << "2" << commaLocale << ""
-                                                 << StrListItem::FractionSeparator;
+                                                 << Warning(CalculatorError::FractionSeparator);
         QTest::newRow("A div B group separator") << "div" << "1,000" << "2" << pointLocale << ""
-                                                 << StrListItem::FractionSeparator;
+                                                 << Warning(CalculatorError::FractionSeparator);
         QTest::newRow("A div B empty operand") << "div" << "" << "2" << pointLocale << ""
-                                               << StrListItem::FractionSeparator;
+                                               << Warning(CalculatorError::FractionSeparator);
         QTest::newRow("A div B beyond double range") << "div" << QString(400, u'9') << "2" << pointLocale << ""
-                                                     << StrListItem::FractionSeparator;
+                                                     << Warning(CalculatorError::FractionSeparator);
     }
     void operations()
     {
@@ -155,7 +154,7 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
-        QFETCH(int, warning);
+        QFETCH(Warning, warning);
         CalculatorResult result;
         if (operation == u"!")
             result = Calculator::factorial(a.toInt());
@@ -166,7 +165,7 @@ private slots:
         else
             result = Calculator::floatQuotient(a, b, locale);
         QCOMPARE(result.text, text);
-        QCOMPARE(warningOf(result), warning);
+        QCOMPARE(result.warning, warning);
     }
 
     void factorialOf100()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/files.h"
 #include "common/testhttpserver.h"
 #include "core/update/updatechecker.h"
 #include "core/update/updateinstaller.h"
@@ -21,20 +22,6 @@ QByteArray sha256Hex(const QByteArray &data)
 QByteArray fileEntry(const QString &name, const QByteArray &content)
 {
     return name.toUtf8() + '=' + QByteArray::number(content.size()) + ',' + sha256Hex(content) + '\n';
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 bool hasDownloadFolder(const QString &dir)
@@ -342,7 +329,7 @@ void TestUpdate::installReplacesAndLogs()
 {
     QTemporaryDir program;
     QVERIFY(program.isValid());
-    writeFile(program.filePath(QStringLiteral("aleatorium")), "old program");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("aleatorium")), "old program"));
     QFile::setPermissions(program.filePath(QStringLiteral("aleatorium")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray newProgram = "new program, longer";
@@ -398,7 +385,7 @@ void TestUpdate::installRefuses()
     QFETCH(InstallError, expected);
 
     QTemporaryDir program;
-    writeFile(program.filePath(QStringLiteral("aleatorium")), "old program");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("aleatorium")), "old program"));
     const QByteArray good = "good file";
     const QByteArray announced = "new program";
     TestHttpServer server;
@@ -463,9 +450,9 @@ void TestUpdate::installRefusesEscapingNames()
 void TestUpdate::installRollsBackWhenReplaceFails()
 {
     QTemporaryDir program;
-    writeFile(program.filePath(QStringLiteral("first.txt")), "old first");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("first.txt")), "old first"));
     // A folder with content cannot be replaced by a file.
-    writeFile(program.filePath(QStringLiteral("second/keep.txt")), "keep");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("second/keep.txt")), "keep"));
     TestHttpServer server;
     QVERIFY(server.listen());
     server.setRoute(QStringLiteral("/first.txt"), {"new first"});
@@ -486,7 +473,7 @@ void TestUpdate::installRollsBackWhenReplaceFails()
 void TestUpdate::cancelLeavesProgramAsItWas()
 {
     QTemporaryDir program;
-    writeFile(program.filePath(QStringLiteral("aleatorium")), "old program");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("aleatorium")), "old program"));
     TestHttpServer server;
     QVERIFY(server.listen());
     server.setRoute(QStringLiteral("/first.txt"), {"first"});
