@@ -6,6 +6,11 @@
 
 #include "core/reports/preparedreport.h"
 
+// Draws the page into target on painter through a cache of page drawings, so
+// repaints, scrolling and thumbnails copy pixels instead of drawing the page
+// again. Very large drawings (high zoom) are drawn directly.
+void drawCachedPage(QPainter *painter, const PreparedReport &report, int page, const QRect &target);
+
 // Navigation keys are left to the window and wheel turns are handed to it as
 // wheelTurned, so both mean what the window's keys mean.
 class ReportPageView : public QAbstractScrollArea
