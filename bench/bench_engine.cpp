@@ -15,6 +15,7 @@
 #include <vector>
 
 void benchMemo(); // bench_memo.cpp
+void benchReport(); // bench_report.cpp
 
 namespace {
 
@@ -130,5 +131,6 @@ int main()
     std::printf("(ratio = ours / raw GMP, median of %d samples; raw parse reads plain ASCII digits, "
                 "raw text writes into a ready buffer)\n", samples);
     benchMemo();
+    benchReport();
     return sink == 42 ? 1 : 0;
 }

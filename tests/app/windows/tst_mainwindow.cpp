@@ -225,6 +225,7 @@ private slots:
         QAccessible::queryAccessibleInterface(bola)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(m_main->tmp(), QStringLiteral("TdlgTotobola"));
         QTRY_VERIFY(page.isNull());
+        m_main->action(QStringLiteral("ActionAbstract"))->trigger();
     }
 
     void aFailingPageKeepsThePageAndCaption()

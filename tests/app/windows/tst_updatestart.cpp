@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -81,7 +82,7 @@ private slots:
     // input while the check waits; asked for again, the wait shows and ends on Cancel.
     void checksNeverHoldTheWindow()
     {
-        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"), {{}, 200, TestHttpServer::Mode::Silent, {}});
+        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"), {QByteArray(), 200, TestHttpServer::Mode::Silent, QByteArray()});
         TdlgMain::setUpdateOptions(options(QStringLiteral("1.0.0.1")));
         TdlgMain window;
         QVERIFY(!window.updateRun()); // nothing from the constructor
@@ -121,8 +122,9 @@ private slots:
                                         "aleatorium=" + QByteArray::number(program.size()) + ','
                                             + QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex()
                                             + '\n',
-                                        {})});
-        m_server->setRoute(QStringLiteral("/up/aleatorium"), {program});
+                                        {}),
+                            200, TestHttpServer::Mode::Normal, QByteArray()});
+        m_server->setRoute(QStringLiteral("/up/aleatorium"), {program, 200, TestHttpServer::Mode::Normal, QByteArray()});
         TdlgMain::setUpdateOptions(options(QStringLiteral("1.0.0.1")));
         int restarts = 0;
         TdlgMain::setRestartHandler([&] {
