@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString error;
     PreparedReport::LoadError kind = PreparedReport::LoadError::None;
     const bool loaded = report.load(path, &error, &kind);
-    if (loaded != (kind == PreparedReport::LoadError::None) || loaded == error.isEmpty())
+    if (loaded != (kind == PreparedReport::LoadError::None) || loaded != error.isEmpty())
         std::abort();
     if (!loaded)
         return 0;

@@ -10,21 +10,21 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace fuzz {
 
 // Offscreen, so the harnesses run without a display.
 inline void startGuiApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
+    // Never destroyed: libFuzzer leaves through exit(), after Qt's own globals may be gone.
+    static QGuiApplication *app = nullptr;
     if (app)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "aleatorium-fuzz";
     static char *argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = new QGuiApplication(argc, argv);
 }
 
 // The same path every time, rewritten with each input.

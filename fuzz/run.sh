@@ -38,6 +38,7 @@ for name in "${names[@]}"; do
     echo "== fuzz_$name: ${seconds} s, at most ${timeout_per_input} s an input"
     if ! QT_QPA_PLATFORM=offscreen \
          ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1} \
+         LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp} \
          UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
          "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout="$timeout_per_input" \
              -rss_limit_mb=2048 -max_len="$(max_len "$name")" -print_final_stats=1 \

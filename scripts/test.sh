@@ -6,3 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 cd "${ALEATORIUM_BUILD_DIR:-$root/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
+
+# --- fuzzing: bounded libFuzzer runs (fuzz/README.md); CI=true or ALEATORIUM_FUZZ_SECONDS asks for them ---
+if [[ "${CI:-}" == "true" || -n "${ALEATORIUM_FUZZ_SECONDS:-}" ]]; then
+    "$root/fuzz/run.sh"
+fi
+# --- end of fuzzing ---

@@ -24,14 +24,16 @@ constexpr int kPageCacheKilobytes = 128 * 1024;
 
 } // namespace
 
-void drawCachedPage(QPainter *painter, const PreparedReport &report, int page, const QRect &target)
+bool drawCachedPage(QPainter *painter, const PreparedReport &report, int page, const QRect &target, bool onlyIfCached)
 {
     const QPaintDevice *device = painter->device();
     const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
     const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
     if (target.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxCachedPixels) {
+        if (onlyIfCached)
+            return false;
         report.drawPage(painter, page, target);
-        return;
+        return true;
     }
     static const bool limitSet = [] {
         QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), kPageCacheKilobytes));
@@ -42,6 +44,8 @@ void drawCachedPage(QPainter *painter, const PreparedReport &report, int page, c
                             .arg(report.contentGeneration()).arg(page).arg(pixels.width()).arg(pixels.height());
     QPixmap drawing;
     if (!QPixmapCache::find(key, &drawing)) {
+        if (onlyIfCached)
+            return false;
         drawing = QPixmap(pixels);
         drawing.setDevicePixelRatio(ratio);
         drawing.fill(Qt::white);
@@ -51,6 +55,7 @@ void drawCachedPage(QPainter *painter, const PreparedReport &report, int page, c
         QPixmapCache::insert(key, drawing);
     }
     painter->drawPixmap(target.topLeft(), drawing);
+    return true;
 }
 
 ReportPageView::ReportPageView(QWidget *parent) : QAbstractScrollArea(parent)

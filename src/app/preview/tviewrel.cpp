@@ -29,6 +29,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -214,7 +217,12 @@ public:
             const QRect target(QPoint(cell.left() + m_window->m_thumbLeftMargin, cell.top() + 10),
                                QPoint(cell.right() - 30, cell.bottom() - 10));
             if (target.isValid()) {
-                drawCachedPage(painter, *report, page, target);
+                // The page view comes first: a thumbnail not drawn yet is drawn in a
+                // later turn of the event loop, one at a time, and shows white till then.
+                if (!drawCachedPage(painter, *report, page, target, true)) {
+                    painter->fillRect(target, Qt::white);
+                    drawLater(report, page, target.size(), opt.widget);
+                }
                 painter->setPen(Qt::black);
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRect(target.adjusted(0, 0, -1, -1));
@@ -227,7 +235,28 @@ public:
     }
 
 private:
+    void drawLater(const PreparedReport *report, int page, const QSize &size, const QWidget *widget) const
+    {
+        auto *view = const_cast<QWidget *>(widget);
+        if (!view || m_pending.contains(page))
+            return;
+        m_pending.insert(page);
+        QTimer::singleShot(0, view, [this, report = QPointer<const PreparedReport>(report), page, size,
+                                     view = QPointer<QWidget>(view)] {
+            m_pending.remove(page);
+            if (!report || !view || page > report->pageCount())
+                return;
+            QPixmap sink(1, 1);
+            sink.setDevicePixelRatio(view->devicePixelRatioF()); // the same drawing the view will ask for
+            QPainter painter(&sink);
+            drawCachedPage(&painter, *report, page, QRect(QPoint(0, 0), size));
+            painter.end();
+            view->update();
+        });
+    }
+
     TViewRel *m_window;
+    mutable QSet<int> m_pending;
 };
 
 TViewRel::TViewRel(QWidget *owner, PreparedReport *report, const ReportLayout *layout)

@@ -23,7 +23,7 @@ constexpr qreal kLineToleranceMm = 1.0;
 
 // Pictures are kept at no more than this resolution of their box: enough for
 // print, and a large picture in a small box costs no more than a small one.
-constexpr qreal kPictureDpi = 300;
+constexpr qreal kPictureDpi = 200;
 constexpr int kCachedPicturePages = 4;
 
 QImage decodePicture(const ReportPageItem &item)

@@ -28,9 +28,13 @@ inline constexpr int kMaxReportItemChars = 4096;       // a text, the title
 inline constexpr int kMaxReportPageChars = 65536;      // every text of a page
 inline constexpr int kMaxReportChars = 1 << 20;        // every text of the report
 inline constexpr int kMaxReportNameBytes = 256;        // element and font names
+// Each new font family is a search of the system's fonts, each new font a new
+// set of glyphs; the program's reports use two families and a few fonts.
+inline constexpr int kMaxReportFontFamilies = 4;
+inline constexpr int kMaxReportFonts = 16;             // family, size and style
 inline constexpr int kMaxReportPictureBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxReportPictureSide = 4096;
-inline constexpr qint64 kMaxReportPagePixels = qint64(4096) * 4096; // decoded pictures of a page
+inline constexpr qint64 kMaxReportPagePixels = qint64(2048) * 2048; // decoded pictures of a page
 inline constexpr qint64 kMaxReportPixels = 4 * kMaxReportPagePixels;
 
 struct ReportPageItem

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <bit>
@@ -72,6 +73,19 @@ struct Work
             throw tooMuch(QStringLiteral("more than %1 picture pixels").arg(kMaxReportPixels));
     }
     void newPage() { pageChars = pagePixels = 0; }
+
+    QSet<QString> families;
+    QSet<QString> fonts;
+    void addFont(const ReportPageItem &item)
+    {
+        families.insert(item.fontFamily.toCaseFolded());
+        if (families.size() > kMaxReportFontFamilies)
+            throw tooMuch(QStringLiteral("more than %1 font families").arg(kMaxReportFontFamilies));
+        fonts.insert(QStringLiteral("%1/%2/%3%4%5").arg(item.fontFamily.toCaseFolded()).arg(item.pointSize)
+                         .arg(int(item.bold)).arg(int(item.italic)).arg(int(item.underline)));
+        if (fonts.size() > kMaxReportFonts)
+            throw tooMuch(QStringLiteral("more than %1 fonts").arg(kMaxReportFonts));
+    }
 };
 
 class BoundedReader
@@ -208,6 +222,8 @@ ReportPageItem readItem(BoundedReader &in, Work &work, quint32 page)
     item.whiteBackground = flags & kWhite;
     item.alignment = Qt::Alignment(int(in.u32() & kAlignmentMask));
     item.color = in.u32();
+    if (!item.text.isEmpty())
+        work.addFont(item);
     return item;
 }
 

@@ -55,7 +55,7 @@ class TestSavedReportCaps : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QByteArray m_fullPicture; // the largest picture side allowed, both ways
+    QByteArray m_pagePicture; // as many pixels as a page may hold
 
     QString saved(const QList<ReportPage> &pages, const QString &title = {})
     {
@@ -72,7 +72,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_fullPicture = png(kMaxReportPictureSide, kMaxReportPictureSide);
+        m_pagePicture = png(2048, 2048);
+        QCOMPARE(qint64(2048) * 2048, kMaxReportPagePixels);
     }
 
     void beyondACapIsRefused_data()
@@ -97,11 +98,23 @@ private slots:
             << QString() << QStringLiteral("more than %1 characters").arg(kMaxReportChars);
         QTest::newRow("wide picture") << QList<ReportPage>{{picture(wide)}} << QString()
                                       << "a picture larger than 4096 pixels a side";
-        QTest::newRow("page of pictures") << QList<ReportPage>{repeated(picture(m_fullPicture), 2)} << QString()
+        QTest::newRow("page of pictures") << QList<ReportPage>{repeated(picture(m_pagePicture), 2)} << QString()
                                           << "picture pixels on page 1";
         QTest::newRow("report of pictures")
-            << QList<ReportPage>(int(kMaxReportPixels / kMaxReportPagePixels) + 1, {picture(m_fullPicture)})
+            << QList<ReportPage>(int(kMaxReportPixels / kMaxReportPagePixels) + 1, {picture(m_pagePicture)})
             << QString() << QStringLiteral("more than %1 picture pixels").arg(kMaxReportPixels);
+        ReportPage families;
+        for (int i = 0; i <= kMaxReportFontFamilies; ++i)
+            families.append(text(3, QStringLiteral("Family %1").arg(i)));
+        QTest::newRow("many font families") << QList<ReportPage>{families} << QString()
+                                            << QStringLiteral("more than %1 font families").arg(kMaxReportFontFamilies);
+        ReportPage sizes;
+        for (int i = 0; i <= kMaxReportFonts; ++i) {
+            sizes.append(text(3));
+            sizes.last().pointSize = 6 + i;
+        }
+        QTest::newRow("many fonts") << QList<ReportPage>{sizes} << QString()
+                                    << QStringLiteral("more than %1 fonts").arg(kMaxReportFonts);
         QTest::newRow("crowded page") << QList<ReportPage>{repeated(text(0), kMaxReportItemsPerPage + 1)} << QString()
                                       << "too many items on page 1";
     }
@@ -130,10 +143,10 @@ private slots:
     void atTheCapsLoadsAndDraws()
     {
         ReportPage first = repeated(text(kMaxReportItemChars), kMaxReportPageChars / kMaxReportItemChars);
-        first.append(picture(m_fullPicture));
+        first.append(picture(m_pagePicture));
         while (first.size() < kMaxReportItemsPerPage)
             first.append(text(0));
-        const QString file = saved({first, {picture(m_fullPicture)}}, QString(kMaxReportItemChars, u'T'));
+        const QString file = saved({first, {picture(m_pagePicture)}}, QString(kMaxReportItemChars, u'T'));
 
         PreparedReport report;
         QString error;
