@@ -17,6 +17,7 @@
 void benchMemo(); // bench_memo.cpp
 int benchSimulator(int argc, char **argv); // bench_simulator.cpp
 void benchCombinatorics(); // bench_combinatorics.cpp
+void benchReport(); // bench_report.cpp
 
 namespace {
 
@@ -137,5 +138,6 @@ int main(int argc, char **argv)
                 "raw text writes into a ready buffer)\n", samples);
     benchMemo();
     benchCombinatorics();
+    benchReport();
     return sink == 42 ? 1 : 0;
 }

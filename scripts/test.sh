@@ -30,3 +30,9 @@ if [ "$sanitize" = 1 ]; then
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
     echo "== sanitizer build and tests took $((SECONDS - start)) s"
 fi
+
+# --- fuzzing: bounded libFuzzer runs (fuzz/README.md); CI=true or ALEATORIUM_FUZZ_SECONDS asks for them ---
+if [[ "${CI:-}" == "true" || -n "${ALEATORIUM_FUZZ_SECONDS:-}" ]]; then
+    "$root/fuzz/run.sh"
+fi
+# --- end of fuzzing ---

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -16,7 +18,45 @@ constexpr int kScrollIncrement = 20;
 constexpr int kMinZoom = 1;
 constexpr int kMaxZoom = 1000;
 
+// Larger drawings are not worth keeping: at such zooms only a part shows.
+constexpr qint64 kMaxCachedPixels = 16 * 1024 * 1024;
+constexpr int kPageCacheKilobytes = 128 * 1024;
+
 } // namespace
+
+bool drawCachedPage(QPainter *painter, const PreparedReport &report, int page, const QRect &target, bool onlyIfCached)
+{
+    const QPaintDevice *device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+    if (target.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxCachedPixels) {
+        if (onlyIfCached)
+            return false;
+        report.drawPage(painter, page, target);
+        return true;
+    }
+    static const bool limitSet = [] {
+        QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), kPageCacheKilobytes));
+        return true;
+    }();
+    Q_UNUSED(limitSet);
+    const QString key = QStringLiteral("aleatorium-report-page:%1:%2:%3x%4")
+                            .arg(report.contentGeneration()).arg(page).arg(pixels.width()).arg(pixels.height());
+    QPixmap drawing;
+    if (!QPixmapCache::find(key, &drawing)) {
+        if (onlyIfCached)
+            return false;
+        drawing = QPixmap(pixels);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(Qt::white);
+        QPainter onDrawing(&drawing);
+        report.drawPage(&onDrawing, page, QRectF(QPointF(0, 0), QSizeF(target.size())));
+        onDrawing.end();
+        QPixmapCache::insert(key, drawing);
+    }
+    painter->drawPixmap(target.topLeft(), drawing);
+    return true;
+}
 
 ReportPageView::ReportPageView(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -136,7 +176,7 @@ void ReportPageView::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     const QRect page = pageRect();
     painter.fillRect(page.translated(3, 3), QColor(64, 64, 64));
-    m_report->drawPage(&painter, m_page, page);
+    drawCachedPage(&painter, *m_report, m_page, page);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(page.adjusted(0, 0, -1, -1));

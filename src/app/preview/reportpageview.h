@@ -6,6 +6,14 @@
 
 #include "core/reports/preparedreport.h"
 
+// Draws the page into target on painter through a cache of page drawings, so
+// repaints, scrolling and thumbnails copy pixels instead of drawing the page
+// again. Very large drawings (high zoom) are drawn directly.
+// With onlyIfCached, draws nothing and returns false when the drawing is not
+// in the cache yet.
+bool drawCachedPage(QPainter *painter, const PreparedReport &report, int page, const QRect &target,
+                    bool onlyIfCached = false);
+
 // Navigation keys are left to the window and wheel turns are handed to it as
 // wheelTurned, so both mean what the window's keys mean.
 class ReportPageView : public QAbstractScrollArea

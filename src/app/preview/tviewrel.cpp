@@ -30,6 +30,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -104,6 +107,9 @@ QString designedString(const QString &key)
         return QStringLiteral("Não foi possível guardar o relatório em %1:\n%2");
     if (key == QLatin1String("LoadFailed"))
         return QStringLiteral("Não foi possível abrir o relatório %1:\n%2");
+    if (key == QLatin1String("LoadTooMuch"))
+        return QStringLiteral("O relatório %1 não foi aberto: tem mais texto, imagens ou elementos do que um relatório "
+                              "guardado pode ter.");
     if (key == QLatin1String("PrintFailed"))
         return QStringLiteral("Não foi possível imprimir o relatório:\n%1");
     if (key == QLatin1String("Overwrite"))
@@ -212,7 +218,12 @@ public:
             const QRect target(QPoint(cell.left() + m_window->m_thumbLeftMargin, cell.top() + 10),
                                QPoint(cell.right() - 30, cell.bottom() - 10));
             if (target.isValid()) {
-                report->drawPage(painter, page, target);
+                // The page view comes first: a thumbnail not drawn yet is drawn in a
+                // later turn of the event loop, one at a time, and shows white till then.
+                if (!drawCachedPage(painter, *report, page, target, true)) {
+                    painter->fillRect(target, Qt::white);
+                    drawLater(report, page, target.size(), opt.widget);
+                }
                 painter->setPen(Qt::black);
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRect(target.adjusted(0, 0, -1, -1));
@@ -225,7 +236,28 @@ public:
     }
 
 private:
+    void drawLater(const PreparedReport *report, int page, const QSize &size, const QWidget *widget) const
+    {
+        auto *view = const_cast<QWidget *>(widget);
+        if (!view || m_pending.contains(page))
+            return;
+        m_pending.insert(page);
+        QTimer::singleShot(0, view, [this, report = QPointer<const PreparedReport>(report), page, size,
+                                     view = QPointer<QWidget>(view)] {
+            m_pending.remove(page);
+            if (!report || !view || page > report->pageCount())
+                return;
+            QPixmap sink(1, 1);
+            sink.setDevicePixelRatio(view->devicePixelRatioF()); // the same drawing the view will ask for
+            QPainter painter(&sink);
+            drawCachedPage(&painter, *report, page, QRect(QPoint(0, 0), size));
+            painter.end();
+            view->update();
+        });
+    }
+
     TViewRel *m_window;
+    mutable QSet<int> m_pending;
 };
 
 TViewRel::TViewRel(QWidget *owner, PreparedReport *report, const ReportLayout *layout)
@@ -698,13 +730,16 @@ void TViewRel::gotoPage()
     if (inputHook()) {
         entry = inputHook()(caption, prompt, proposed);
     } else {
-        QInputDialog box(this);
-        box.setWindowTitle(caption);
-        box.setLabelText(prompt);
-        box.setTextValue(proposed);
-        box.exec();
+        QPointer<QInputDialog> box = new QInputDialog(this);
+        box->setWindowTitle(caption);
+        box->setLabelText(prompt);
+        box->setTextValue(proposed);
+        box->exec();
+        if (!box)
+            return;
         // Confirmed or cancelled, the box's text is what counts.
-        entry = box.textValue();
+        entry = box->textValue();
+        delete box.data();
     }
     if (entry.isEmpty())
         return;
@@ -821,11 +856,14 @@ void TViewRel::print()
         confirmed = printDialogHook()(&printer, &request);
     } else {
         printer.setFromTo(1, count);
-        QPrintDialog dialog(&printer, this);
-        dialog.setMinMax(1, count);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        confirmed = dialog.exec() == QDialog::Accepted;
-        request.pageRange = dialog.printRange() == QAbstractPrintDialog::PageRange;
+        QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
+        dialog->setMinMax(1, count);
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+        confirmed = dialog->exec() == QDialog::Accepted;
+        if (!dialog)
+            return;
+        request.pageRange = dialog->printRange() == QAbstractPrintDialog::PageRange;
+        delete dialog.data();
         request.fromPage = printer.fromPage();
         request.toPage = printer.toPage();
         request.copies = printer.copyCount();
@@ -870,14 +908,18 @@ QString askFileName(QWidget *owner, const TViewRel::FileRequest &request)
 {
     if (fileDialogHook())
         return fileDialogHook()(request);
-    QFileDialog dialog(owner, request.title, request.directory, request.filter);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Modal windows live on the heap so that losing their owner mid-loop is harmless.
+    QPointer<QFileDialog> dialog = new QFileDialog(owner, request.title, request.directory, request.filter);
+    dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (request.save)
-        dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(request.proposedName);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QStringList files = dialog->selectedFiles();
+    delete dialog.data();
+    return accepted && !files.isEmpty() ? files.constFirst() : QString();
 }
 
 } // namespace
@@ -936,8 +978,13 @@ void TViewRel::loadReport()
         return;
     }
     QString error;
-    if (!m_report->load(fileName, &error)) {
-        warn(message(QStringLiteral("LoadFailed")).arg(QDir::toNativeSeparators(fileName), error));
+    PreparedReport::LoadError kind = PreparedReport::LoadError::None;
+    if (!m_report->load(fileName, &error, &kind)) {
+        // Beyond the caps is a clear refusal, not a fault to explain.
+        if (kind == PreparedReport::LoadError::TooMuch)
+            warn(message(QStringLiteral("LoadTooMuch")).arg(QDir::toNativeSeparators(fileName)));
+        else
+            warn(message(QStringLiteral("LoadFailed")).arg(QDir::toNativeSeparators(fileName), error));
         return;
     }
     lastLoadedFile() = fileName;
@@ -1058,6 +1105,10 @@ TViewRel *TQRSimplePreview::Show(PreparedReport *report, const ReportLayout *lay
 
 int TQRSimplePreview::ShowModal(PreparedReport *report, const ReportLayout *layout, QWidget *owner)
 {
-    TViewRel view(owner, report, layout);
-    return view.exec();
+    // On the heap: should its owner go while the loop runs, the window goes
+    // with it instead of being destroyed twice.
+    QPointer<TViewRel> view = new TViewRel(owner, report, layout);
+    const int result = view->exec();
+    delete view.data();
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -77,23 +78,29 @@ MessageDialog::Button MessageDialog::ask(Kind kind, const QString &caption, cons
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(u'\r', u'\n');
-    QMessageBox box(iconOf(kind), caption, shown, QMessageBox::NoButton, qobject_cast<QWidget *>(parent()));
-    box.setTextFormat(Qt::PlainText);
+    // On the heap: a box whose owner goes while its loop runs goes with it.
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(kind), caption, shown, QMessageBox::NoButton,
+                                                qobject_cast<QWidget *>(parent()));
+    box->setTextFormat(Qt::PlainText);
     QList<std::pair<QAbstractButton *, Button>> added;
     for (Button b : buttons) {
-        QAbstractButton *widget = box.addButton(buttonTitle(b), roleOf(b));
+        QAbstractButton *widget = box->addButton(buttonTitle(b), roleOf(b));
         added.append({widget, b});
         if (b == Button::No || buttons.size() == 1)
-            box.setEscapeButton(widget);
+            box->setEscapeButton(widget);
     }
     if (!added.isEmpty())
-        box.setDefaultButton(qobject_cast<QPushButton *>(added.front().first));
-    box.exec();
-    for (const auto &[widget, b] : added) {
-        if (box.clickedButton() == widget)
-            return b;
+        box->setDefaultButton(qobject_cast<QPushButton *>(added.front().first));
+    box->exec();
+    Button answer = buttons.contains(Button::No) ? Button::No : Button::None;
+    if (box) {
+        for (const auto &[widget, b] : added) {
+            if (box->clickedButton() == widget)
+                answer = b;
+        }
+        delete box.data();
     }
-    return buttons.contains(Button::No) ? Button::No : Button::None;
+    return answer;
 }
 
 void MessageDialog::setHook(Hook h)

@@ -94,6 +94,12 @@ TdlgMain::UpdateHandler &updateHandler()
     return handler;
 }
 
+std::optional<UpdateOptions> &updateOptions()
+{
+    static std::optional<UpdateOptions> options;
+    return options;
+}
+
 TdlgMain::RestartHandler &restartHandler()
 {
     static TdlgMain::RestartHandler handler = [] { return RestartProgram(); };
@@ -158,6 +164,7 @@ TdlgMain::TdlgMain(QWidget *parent)
     }
 
     LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
+    // The start-up update check waits for the shown window and the running event loop.
     ActionUpdater::instance().refreshNow();
 }
 
@@ -239,6 +246,11 @@ void TdlgMain::connectCollapseRules()
 
 bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
 {
+    // A modal window (the report preview, a question) may belong to the page
+    // and run its loop inside the page's own code: the page must outlive it.
+    // Accessibility actions reach the side bar even behind a modal window.
+    if (QApplication::activeModalWidget())
+        return false;
     QWidget *page = nullptr;
     try {
         page = PageRegistry::instance().create(pageClass, m_display);
@@ -283,7 +295,8 @@ void TdlgMain::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_showAbstract->trigger();
-        // The silent check waits for the network: the window shows first.
+        // Never delays the first window; its wizard runs inside the event loop,
+        // where a restart's quit is heard.
         QTimer::singleShot(0, this, [this] { checkForUpdates(false); });
     }
 }
@@ -293,6 +306,7 @@ void TdlgMain::setRestartHandler(RestartHandler handler)
 {
     restartHandler() = handler ? std::move(handler) : RestartHandler([] { return RestartProgram(); });
 }
+void TdlgMain::setUpdateOptions(std::optional<UpdateOptions> options) { updateOptions() = std::move(options); }
 
 void TdlgMain::checkForUpdates(bool report)
 {
@@ -300,19 +314,26 @@ void TdlgMain::checkForUpdates(bool report)
         updateHandler()(this, report);
         return;
     }
+    if (m_updateRun) {
+        // The silent start-up check gives way to the one asked for.
+        if (!report || m_updateRun->isReported())
+            return;
+        m_updateRun->cancel();
+    }
     const auto noNews = [this] { m_mgDlg->information(strEntry(StrInformation), strEntry(StrNoNewVersion) + QStringLiteral("\r\r") + strEntry(StrUpToDate)); };
     const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
     // A successful restart has already asked the application to quit; the
     // shutdown file work then runs as on any close.
-    runUpdateCheck(this, language, report, noNews, [] { return restartHandler()(); });
+    m_updateRun = startUpdateCheck(this, language, report, noNews, [] { return restartHandler()(); },
+                                   updateOptions().value_or(UpdateOptions::defaults()));
 }
 
 void TdlgMain::showAbout()
 {
     try {
-        TdlgAbout about(this);
-        m_about = &about;
-        about.exec();
+        m_about = new TdlgAbout(this);
+        m_about->exec();
+        delete m_about.data();
     } catch (const std::exception &e) {
         m_mgDlg->warning(strEntry(StrInformation), QString::fromUtf8(e.what()));
     }

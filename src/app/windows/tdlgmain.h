@@ -3,10 +3,13 @@
 #pragma once
 
 #include "app/widgets/actionset.h"
+#include "app/windows/updatewizard.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <optional>
 
 class MessageDialog;
 class QAction;
@@ -56,8 +59,9 @@ public:
     QAction *action(const QString &name) const;
 
     // Shows a fresh instance of the page class; the caption takes the title
-    // entry of the message list. Returns false if the page could not be made,
-    // in which case the page and caption shown so far stay.
+    // entry of the message list. Returns false if the page could not be made
+    // or a modal window is open, in which case the page and caption shown so
+    // far stay.
     bool ShowPage(const QString &pageClass, int titleEntry);
 
     QString captionFor(int titleEntry) const;
@@ -69,13 +73,18 @@ public:
     // language; false (after telling the user) when a statement failed.
     bool WriteTierLabels();
 
-    // Runs the update check; `report` says whether "no news" is shown.
+    // Starts the update check and returns at once; `report` says whether the
+    // wait and "no news" are shown. The check at start runs once the window
+    // is shown and the event loop runs.
     void checkForUpdates(bool report);
+    UpdateCheckRun *updateRun() const { return m_updateRun; }
     using UpdateHandler = std::function<void(TdlgMain *, bool report)>;
     static void setUpdateHandler(UpdateHandler handler);
     // Starts the next instance and asks this one to end; tests replace it, an empty handler puts it back.
     using RestartHandler = std::function<bool()>;
     static void setRestartHandler(RestartHandler handler);
+    // Where the check looks; tests point it at a local server.
+    static void setUpdateOptions(std::optional<UpdateOptions> options);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,4 +110,5 @@ private:
     MessageDialog *m_mgDlg = nullptr;
     Translator *m_siLang = nullptr;
     QPointer<TdlgAbout> m_about;
+    QPointer<UpdateCheckRun> m_updateRun;
 };

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -347,23 +349,130 @@ void UpdateWizard::reject()
     QWizard::reject();
 }
 
+UpdateCheckRun::UpdateCheckRun(QWidget *parent, int languageCode, bool report, std::function<void()> noNews,
+                               UpdateWizard::RestartFunction restart, const UpdateOptions &options)
+    : QObject(parent)
+    , m_parent(parent)
+    , m_languageCode(languageCode)
+    , m_report(report)
+    , m_noNews(std::move(noNews))
+    , m_restart(std::move(restart))
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("updateCheckRun"));
+}
+
+UpdateCheckRun::~UpdateCheckRun()
+{
+    closeBusyWindow();
+    delete m_wizard.data();
+}
+
+void UpdateCheckRun::start()
+{
+    m_checker = new UpdateChecker(m_options, this);
+    connect(m_checker, &UpdateChecker::finished, this, &UpdateCheckRun::onChecked);
+    if (m_report) {
+        // Asked for: show that it works, and let it be stopped.
+        const UpdateWizardTexts texts = updateWizardTexts(m_languageCode);
+        m_busy = new QProgressDialog(texts.value(QStringLiteral("Checking")), texts.value(QStringLiteral("CancelButton")),
+                                     0, 0, m_parent);
+        m_busy->setObjectName(QStringLiteral("updateCheckBusy"));
+        m_busy->setWindowTitle(QGuiApplication::applicationDisplayName());
+        m_busy->setAccessibleName(texts.value(QStringLiteral("Checking")));
+        m_busy->setWindowModality(m_parent ? Qt::WindowModal : Qt::ApplicationModal);
+        m_busy->setMinimumDuration(0);
+        m_busy->setAutoClose(false);
+        m_busy->setAutoReset(false);
+        connect(m_busy, &QProgressDialog::canceled, this, &UpdateCheckRun::cancel);
+        connect(m_busy, &QDialog::rejected, this, &UpdateCheckRun::cancel); // Escape
+        m_busy->show();
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        m_busyCursor = true;
+    }
+    m_checker->start();
+}
+
+void UpdateCheckRun::cancel()
+{
+    if (m_ended)
+        return;
+    if (m_checker)
+        m_checker->abort();
+    if (m_wizard)
+        m_wizard->reject();
+    end(UpdateOutcome::Cancelled);
+}
+
+void UpdateCheckRun::closeBusyWindow()
+{
+    if (m_busyCursor) {
+        QGuiApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+    if (QProgressDialog *busy = m_busy) {
+        m_busy = nullptr;
+        // Closing it would report a cancel.
+        busy->disconnect(this);
+        busy->hide();
+        busy->deleteLater();
+    }
+}
+
+void UpdateCheckRun::onChecked(const UpdateCheck &check)
+{
+    if (m_ended)
+        return;
+    closeBusyWindow();
+    if (!check.isNewer()) {
+        if (m_report && m_noNews)
+            m_noNews();
+        end(UpdateOutcome::NoNews);
+        return;
+    }
+    m_wizard = new UpdateWizard(updateLanguageCode(m_languageCode), updateWizardTexts(m_languageCode), m_options,
+                                m_restart, m_parent);
+    m_wizard->setWindowModality(m_parent ? Qt::WindowModal : Qt::ApplicationModal);
+    connect(m_wizard, &QDialog::finished, this, [this] {
+        const UpdateOutcome outcome = m_wizard->outcome();
+        m_wizard->deleteLater();
+        end(outcome);
+    });
+    m_wizard->open();
+}
+
+void UpdateCheckRun::end(UpdateOutcome outcome)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    closeBusyWindow();
+    emit done(outcome);
+    deleteLater();
+}
+
+UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report,
+                                 const std::function<void()> &noNews,
+                                 const UpdateWizard::RestartFunction &restart, const UpdateOptions &options)
+{
+    auto *run = new UpdateCheckRun(parent, languageCode, report, noNews, restart, options);
+    run->start();
+    return run;
+}
+
 UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report,
                              const std::function<void()> &noNews,
                              const UpdateWizard::RestartFunction &restart, const UpdateOptions &options)
 {
-    // At start there is no window yet to show the wait; on request there is.
-    if (report)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const UpdateCheck check = UpdateChecker::checkNow(options);
-    if (report)
-        QGuiApplication::restoreOverrideCursor();
-
-    if (!check.isNewer()) {
-        if (report && noNews)
-            noNews();
-        return UpdateOutcome::NoNews;
-    }
-    UpdateWizard wizard(updateLanguageCode(languageCode), updateWizardTexts(languageCode), options, restart, parent);
-    wizard.exec();
-    return wizard.outcome();
+    UpdateOutcome outcome = UpdateOutcome::Cancelled;
+    QEventLoop loop;
+    UpdateCheckRun *run = startUpdateCheck(parent, languageCode, report, noNews, restart, options);
+    QObject::connect(run, &UpdateCheckRun::done, &loop, [&](UpdateOutcome result) {
+        outcome = result;
+        loop.quit();
+    });
+    // Ends with its parent too, without a word.
+    QObject::connect(run, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return outcome;
 }

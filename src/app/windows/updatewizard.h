@@ -6,11 +6,14 @@
 #include "core/update/updateinstaller.h"
 #include "core/update/updatetexts.h"
 
+#include <QPointer>
+#include <QProgressDialog>
 #include <QWizard>
 
 #include <functional>
 
 class QLabel;
+
 class QListWidget;
 class QProgressBar;
 class QRadioButton;
@@ -18,6 +21,7 @@ class QTextBrowser;
 
 enum class UpdateOutcome {
     NoNews,       // nothing newer, or the check failed
+    Cancelled,    // the user stopped the check
     Closed,       // the wizard was left before the update was complete
     Installed,    // the new files are in place; the old program still runs
     Restarting,   // installed, and the restart function succeeded
@@ -80,9 +84,53 @@ private:
     QLabel *m_downloadStatus = nullptr;
 };
 
-// Checks the update address (within the time limit, ignoring user input) and,
-// if a newer version is there, runs the wizard modally in the language
-// (1 PT ... 6 IT). With nothing newer and report set, calls noNews.
+// One update check on its way; the interface stays live while it runs. With
+// report, a busy window with a Cancel button shows the wait, and "no news" is
+// told through noNews. A newer version opens the wizard (window-modal, not a
+// nested loop). done() follows exactly once; the run then deletes itself, and
+// it ends with its parent.
+class UpdateCheckRun : public QObject
+{
+    Q_OBJECT
+public:
+    UpdateCheckRun(QWidget *parent, int languageCode, bool report, std::function<void()> noNews,
+                   UpdateWizard::RestartFunction restart, const UpdateOptions &options);
+    ~UpdateCheckRun() override;
+
+    void start();
+    void cancel();
+    bool isReported() const { return m_report; }
+    QProgressDialog *busyWindow() const { return m_busy; }
+    UpdateWizard *wizard() const { return m_wizard; }
+
+signals:
+    void done(UpdateOutcome outcome);
+
+private:
+    void onChecked(const UpdateCheck &check);
+    void closeBusyWindow();
+    void end(UpdateOutcome outcome);
+
+    QWidget *m_parent;
+    int m_languageCode;
+    bool m_report;
+    std::function<void()> m_noNews;
+    UpdateWizard::RestartFunction m_restart;
+    UpdateOptions m_options;
+    UpdateChecker *m_checker = nullptr;
+    QPointer<QProgressDialog> m_busy;
+    QPointer<UpdateWizard> m_wizard;
+    bool m_busyCursor = false;
+    bool m_ended = false;
+};
+
+// Starts an UpdateCheckRun in the language (1 PT ... 6 IT) and returns at once.
+UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report,
+                                 const std::function<void()> &noNews,
+                                 const UpdateWizard::RestartFunction &restart,
+                                 const UpdateOptions &options = UpdateOptions::defaults());
+
+// The same, waiting for the outcome in an event loop that still takes input.
 UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report,
                              const std::function<void()> &noNews,
                              const UpdateWizard::RestartFunction &restart,

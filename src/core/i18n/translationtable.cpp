@@ -383,6 +383,12 @@ TranslationTable TranslationTable::fromSource(const QString &text, const QString
             continue;
         }
         QString key = cells.front();
+        // A key is a name; a control character in it (the cell delimiter, a CR) would
+        // split or end its line in the compiled form.
+        if (std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; })) {
+            table.addProblem(lineNumber, QStringLiteral("a control character in the key"));
+            continue;
+        }
         QString error;
         std::array<QString, kLanguageCount> texts;
         std::array<bool, kLanguageCount> explicitlyEmpty{};

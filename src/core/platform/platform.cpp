@@ -13,6 +13,12 @@ bool RestartProgram()
 {
     if (!platform::startInstance(QCoreApplication::applicationFilePath(), platform::currentProcessId()))
         return false;
-    QCoreApplication::quit();
+    QuitProgram();
     return true;
+}
+
+void QuitProgram()
+{
+    // A direct quit() is dropped when no event loop runs yet.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }

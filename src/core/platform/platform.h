@@ -87,3 +87,7 @@ private:
 // Starts a new instance that waits for this one, and asks the application to quit
 // when that worked; the main window then closes and the shutdown file work runs.
 bool RestartProgram();
+
+// Asks the application's event loop to end. Queued, so the request holds also
+// when it is made before the loop has started or from inside a nested loop.
+void QuitProgram();

@@ -2,10 +2,13 @@
 
 #include "core/reports/reportfonts.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -17,6 +20,29 @@ QRectF toUnits(const QRectF &mm)
 
 // Texts on one printed line start within this distance of each other.
 constexpr qreal kLineToleranceMm = 1.0;
+
+// Pictures are kept at no more than this resolution of their box: enough for
+// print, and a large picture in a small box costs no more than a small one.
+constexpr qreal kPictureDpi = 200;
+constexpr int kCachedPicturePages = 4;
+
+QImage decodePicture(const ReportPageItem &item)
+{
+    QBuffer buffer;
+    buffer.setData(item.imagePng);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxReportPictureSide || size.height() > kMaxReportPictureSide)
+        return {};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QSize box = (item.rect.size() / 25.4 * kPictureDpi).toSize().expandedTo(QSize(1, 1));
+    if (image.width() > box.width() || image.height() > box.height())
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
 
 } // namespace
 
@@ -46,13 +72,6 @@ ReportPage PreparedReport::pageTexts(int pageNumber) const
             texts.append(item);
     }
     return texts;
-}
-
-QPicture PreparedReport::pagePicture(int pageNumber) const
-{
-    if (pageNumber < 1 || pageNumber > m_pictures.size())
-        return QPicture();
-    return m_pictures.at(pageNumber - 1);
 }
 
 QList<ReportPage> PreparedReport::pageLineItems(int pageNumber) const
@@ -112,40 +131,62 @@ QList<ReportTextMatch> PreparedReport::findText(int pageNumber, const QString &t
 
 void PreparedReport::drawPage(QPainter *painter, int pageNumber, const QRectF &target) const
 {
-    if (pageNumber < 1 || pageNumber > m_pictures.size() || target.isEmpty())
+    if (pageNumber < 1 || pageNumber > m_pages.size() || target.isEmpty())
         return;
     const QSizeF paper = paperSizeMm() * kReportUnitsPerMm;
-    const QPicture &picture = m_pictures.at(pageNumber - 1);
-    qreal sx = target.width() / paper.width();
-    qreal sy = target.height() / paper.height();
-    // Playing a picture scales it from its own resolution to the device's;
-    // the target rectangle already gives the size wanted.
-    if (const QPaintDevice *device = painter->device()) {
-        sx *= qreal(picture.logicalDpiX()) / device->logicalDpiX();
-        sy *= qreal(picture.logicalDpiY()) / device->logicalDpiY();
-    }
+    const ReportPage &page = m_pages.at(pageNumber - 1);
+    const QList<QImage> pictures = pagePictures(pageNumber);
     painter->save();
     painter->fillRect(target, Qt::white);
     painter->translate(target.topLeft());
-    painter->scale(sx, sy);
-    painter->drawPicture(0, 0, picture);
+    // Page units: fonts are given in them, so the page looks the same on any device.
+    painter->scale(target.width() / paper.width(), target.height() / paper.height());
+    for (int i = 0; i < page.size(); ++i) {
+        const ReportPageItem &item = page.at(i);
+        const QRectF rect = toUnits(item.rect);
+        if (item.kind == ReportPageItem::Kind::Image) {
+            const QImage &image = pictures.at(i);
+            if (image.isNull())
+                continue;
+            QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+            const QRectF box(rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(box, image);
+            continue;
+        }
+        if (item.whiteBackground)
+            painter->fillRect(rect, Qt::white);
+        if (item.text.isEmpty())
+            continue;
+        painter->setFont(reportPageFont(item.fontFamily, item.pointSize, item.bold, item.italic, item.underline));
+        painter->setPen(QColor::fromRgba(item.color));
+        painter->drawText(rect, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
+    }
     painter->restore();
+}
+
+QList<QImage> PreparedReport::pagePictures(int pageNumber) const
+{
+    for (qsizetype i = 0; i < m_pictureCache.size(); ++i) {
+        if (m_pictureCache.at(i).first == pageNumber) {
+            m_pictureCache.move(i, 0);
+            return m_pictureCache.constFirst().second;
+        }
+    }
+    QList<QImage> pictures;
+    for (const ReportPageItem &item : m_pages.at(pageNumber - 1))
+        pictures.append(item.kind == ReportPageItem::Kind::Image ? decodePicture(item) : QImage());
+    m_pictureCache.prepend({pageNumber, pictures});
+    if (m_pictureCache.size() > kCachedPicturePages)
+        m_pictureCache.removeLast();
+    return pictures;
 }
 
 bool PreparedReport::isSameContent(const PreparedReport &other) const
 {
-    if (!m_pageLayout.isEquivalentTo(other.m_pageLayout)
-        || m_pageLayout.orientation() != other.m_pageLayout.orientation()
-        || m_title != other.m_title || m_pages != other.m_pages
-        || m_pictures.size() != other.m_pictures.size())
-        return false;
-    for (int i = 0; i < m_pictures.size(); ++i) {
-        if (m_pictures.at(i).size() != other.m_pictures.at(i).size()
-            || QByteArray(m_pictures.at(i).data(), m_pictures.at(i).size())
-                   != QByteArray(other.m_pictures.at(i).data(), other.m_pictures.at(i).size()))
-            return false;
-    }
-    return true;
+    return m_pageLayout.isEquivalentTo(other.m_pageLayout)
+        && m_pageLayout.orientation() == other.m_pageLayout.orientation()
+        && m_title == other.m_title && m_pages == other.m_pages;
 }
 
 void PreparedReport::begin(const QPageLayout &pageLayout, const QString &title)
@@ -153,7 +194,10 @@ void PreparedReport::begin(const QPageLayout &pageLayout, const QString &title)
     m_pageLayout = pageLayout;
     m_title = title;
     m_pages.clear();
-    m_pictures.clear();
+    m_pictureCache.clear();
+    // Unique across reports, so a cached drawing never stands for another report.
+    static std::atomic<quint64> generations{0};
+    m_generation = ++generations;
     m_progress = 0;
     m_state = State::Preparing;
     emit stateChanged(m_state);
@@ -163,7 +207,6 @@ void PreparedReport::begin(const QPageLayout &pageLayout, const QString &title)
 void PreparedReport::appendPage(const ReportPage &page)
 {
     m_pages.append(page);
-    m_pictures.append(renderPage(page, paperSizeMm()));
     emit pageAvailable(int(m_pages.size()));
 }
 
@@ -192,32 +235,3 @@ void PreparedReport::assign(const QPageLayout &pageLayout, const QString &title,
     finish();
 }
 
-QPicture PreparedReport::renderPage(const ReportPage &page, const QSizeF &paperMm)
-{
-    QPicture picture;
-    const QSizeF paper = paperMm * kReportUnitsPerMm;
-    picture.setBoundingRect(QRect(0, 0, qCeil(paper.width()), qCeil(paper.height())));
-    QPainter painter(&picture);
-    for (const ReportPageItem &item : page) {
-        const QRectF rect = toUnits(item.rect);
-        if (item.kind == ReportPageItem::Kind::Image) {
-            QImage image;
-            if (!image.loadFromData(item.imagePng, "PNG") || image.isNull())
-                continue;
-            QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
-            const QRectF target(rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, image);
-            continue;
-        }
-        if (item.whiteBackground)
-            painter.fillRect(rect, Qt::white);
-        if (item.text.isEmpty())
-            continue;
-        painter.setFont(reportPageFont(item.fontFamily, item.pointSize, item.bold, item.italic, item.underline));
-        painter.setPen(QColor::fromRgba(item.color));
-        painter.drawText(rect, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
-    }
-    painter.end();
-    return picture;
-}

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPageLayout>
-#include <QPicture>
+#include <QImage>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
@@ -17,6 +17,25 @@ class QPainter;
 // device resolution.
 inline constexpr qreal kReportUnitsPerInch = 720.0;
 inline constexpr qreal kReportUnitsPerMm = kReportUnitsPerInch / 25.4;
+
+// What a saved report may hold. Beyond these caps a file is refused, so that
+// no file within them takes long to open, draw or search; the program's own
+// reports stay far below them.
+inline constexpr int kMaxReportPages = 10000;
+inline constexpr int kMaxReportItemsPerPage = 5000;
+inline constexpr int kMaxReportItems = 200000;
+inline constexpr int kMaxReportItemChars = 4096;       // a text, the title
+inline constexpr int kMaxReportPageChars = 65536;      // every text of a page
+inline constexpr int kMaxReportChars = 1 << 20;        // every text of the report
+inline constexpr int kMaxReportNameBytes = 256;        // element and font names
+// Each new font family is a search of the system's fonts, each new font a new
+// set of glyphs; the program's reports use two families and a few fonts.
+inline constexpr int kMaxReportFontFamilies = 4;
+inline constexpr int kMaxReportFonts = 16;             // family, size and style
+inline constexpr int kMaxReportPictureBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxReportPictureSide = 4096;
+inline constexpr qint64 kMaxReportPagePixels = qint64(2048) * 2048; // decoded pictures of a page
+inline constexpr qint64 kMaxReportPixels = 4 * kMaxReportPagePixels;
 
 struct ReportPageItem
 {
@@ -70,7 +89,6 @@ public:
     // Page numbers count from 1; a number outside the report gives an empty result.
     ReportPage pageItems(int pageNumber) const;
     ReportPage pageTexts(int pageNumber) const;
-    QPicture pagePicture(int pageNumber) const;
     // The page's texts grouped into printed lines, top to bottom, each line
     // ordered left to right; empty fields stay as empty cells.
     QList<QStringList> pageLines(int pageNumber) const;
@@ -81,13 +99,18 @@ public:
     QList<ReportTextMatch> findText(int pageNumber, const QString &text,
                                     Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
-    // Draws the page picture stretched into target on a white sheet.
+    // Draws the page stretched into target on a white sheet. Pictures are
+    // decoded when a page is first drawn, and kept for the last few pages.
     void drawPage(QPainter *painter, int pageNumber, const QRectF &target) const;
+    // Changes whenever the content is replaced, so drawings of it can be cached.
+    quint64 contentGeneration() const { return m_generation; }
 
     // The saved-report file (.qrp). load() replaces the content only when the
-    // whole file has been read and checked.
+    // whole file has been read and checked; a file beyond the work caps
+    // (characters, picture pixels, items) is refused as TooMuch.
+    enum class LoadError { None, Unreadable, NotAReport, Damaged, TooMuch };
     bool save(const QString &fileName, QString *errorMessage = nullptr) const;
-    bool load(const QString &fileName, QString *errorMessage = nullptr);
+    bool load(const QString &fileName, QString *errorMessage = nullptr, LoadError *error = nullptr);
     bool isSameContent(const PreparedReport &other) const;
 
     // Used while preparing.
@@ -98,7 +121,6 @@ public:
     // Replaces the whole content at once (a loaded file).
     void assign(const QPageLayout &pageLayout, const QString &title, const QList<ReportPage> &pages);
 
-    static QPicture renderPage(const ReportPage &page, const QSizeF &paperMm);
 
 signals:
     void stateChanged(PreparedReport::State state);
@@ -112,5 +134,8 @@ private:
     QPageLayout m_pageLayout;
     QString m_title;
     QList<ReportPage> m_pages;
-    QList<QPicture> m_pictures;
+    quint64 m_generation = 0;
+    QList<QImage> pagePictures(int pageNumber) const;
+    // The decoded pictures of the pages drawn last, most recent first.
+    mutable QList<std::pair<int, QList<QImage>>> m_pictureCache;
 };

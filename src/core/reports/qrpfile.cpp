@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <bit>
@@ -25,19 +26,66 @@ constexpr quint32 kVersion = 1;
 constexpr int kHeaderSize = 8 + 4 + 4;
 constexpr int kChecksumSize = 32;
 
-// Limits that keep a hostile file from making the reader allocate without bound.
+// Limits that keep a hostile file from making the reader allocate without
+// bound; the caps on the work it causes are in preparedreport.h.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
-constexpr quint32 kMaxPages = 10000;
-constexpr quint32 kMaxItemsPerPage = 5000;
-constexpr quint32 kMaxItems = 200000;
-constexpr quint32 kMaxStringBytes = 1024 * 1024;
-constexpr quint32 kMaxImageBytes = 4 * 1024 * 1024;
-constexpr int kMaxImageSide = 4096;
+constexpr quint32 kMaxPages = kMaxReportPages;
+constexpr quint32 kMaxItemsPerPage = kMaxReportItemsPerPage;
+constexpr quint32 kMaxItems = kMaxReportItems;
+constexpr quint32 kMaxImageBytes = kMaxReportPictureBytes;
 constexpr qreal kMaxMm = 10000;
 
 struct FormatError
 {
     QString message;
+    bool tooMuch = false; // well formed, but beyond a cap
+};
+
+FormatError tooMuch(const QString &what)
+{
+    return FormatError{what, true};
+}
+
+// Running totals of the work a file asks for.
+struct Work
+{
+    qint64 pageChars = 0;
+    qint64 chars = 0;
+    qint64 pagePixels = 0;
+    qint64 pixels = 0;
+
+    void addChars(qsizetype n, quint32 page)
+    {
+        pageChars += n;
+        chars += n;
+        if (pageChars > kMaxReportPageChars)
+            throw tooMuch(QStringLiteral("more than %1 characters on page %2").arg(kMaxReportPageChars).arg(page));
+        if (chars > kMaxReportChars)
+            throw tooMuch(QStringLiteral("more than %1 characters").arg(kMaxReportChars));
+    }
+    void addPixels(qint64 n, quint32 page)
+    {
+        pagePixels += n;
+        pixels += n;
+        if (pagePixels > kMaxReportPagePixels)
+            throw tooMuch(QStringLiteral("more than %1 picture pixels on page %2").arg(kMaxReportPagePixels).arg(page));
+        if (pixels > kMaxReportPixels)
+            throw tooMuch(QStringLiteral("more than %1 picture pixels").arg(kMaxReportPixels));
+    }
+    void newPage() { pageChars = pagePixels = 0; }
+
+    QSet<QString> families;
+    QSet<QString> fonts;
+    void addFont(const ReportPageItem &item)
+    {
+        families.insert(item.fontFamily.toCaseFolded());
+        if (families.size() > kMaxReportFontFamilies)
+            throw tooMuch(QStringLiteral("more than %1 font families").arg(kMaxReportFontFamilies));
+        fonts.insert(QStringLiteral("%1/%2/%3%4%5").arg(item.fontFamily.toCaseFolded()).arg(item.pointSize)
+                         .arg(int(item.bold)).arg(int(item.italic)).arg(int(item.underline)));
+        if (fonts.size() > kMaxReportFonts)
+            throw tooMuch(QStringLiteral("more than %1 fonts").arg(kMaxReportFonts));
+    }
 };
 
 class BoundedReader
@@ -64,7 +112,24 @@ public:
             throw FormatError{QStringLiteral("a size out of range (%1)").arg(QLatin1String(what))};
         return take(n).toByteArray();
     }
-    QString string(const char *what) { return QString::fromUtf8(bytes(kMaxStringBytes, what)); }
+    // A string of at most maxChars UTF-16 units.
+    QString string(const char *what, int maxChars = kMaxReportItemChars)
+    {
+        const quint32 n = u32();
+        if (n > quint32(3 * maxChars))
+            throw tooMuch(QStringLiteral("a text too long (%1)").arg(QLatin1String(what)));
+        QString text = QString::fromUtf8(take(n));
+        if (text.size() > maxChars)
+            throw tooMuch(QStringLiteral("a text too long (%1)").arg(QLatin1String(what)));
+        return text;
+    }
+    QString name(const char *what)
+    {
+        const quint32 n = u32();
+        if (n > quint32(kMaxReportNameBytes))
+            throw tooMuch(QStringLiteral("a name too long (%1)").arg(QLatin1String(what)));
+        return QString::fromUtf8(take(n));
+    }
 
 private:
     QByteArrayView take(qsizetype n)
@@ -117,33 +182,38 @@ QRectF readRect(BoundedReader &in)
     return QRectF(x, y, w, h);
 }
 
-void checkImage(const QByteArray &png)
+// Only the header is read here; the pixels are decoded when the page is drawn.
+qint64 pictureSize(const QByteArray &png)
 {
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+    if (!size.isValid() || size.isEmpty())
         throw FormatError{QStringLiteral("an unreadable picture")};
+    if (size.width() > kMaxReportPictureSide || size.height() > kMaxReportPictureSide)
+        throw tooMuch(QStringLiteral("a picture larger than %1 pixels a side").arg(kMaxReportPictureSide));
+    return qint64(size.width()) * size.height();
 }
 
-ReportPageItem readItem(BoundedReader &in)
+ReportPageItem readItem(BoundedReader &in, Work &work, quint32 page)
 {
     ReportPageItem item;
     const quint8 kind = in.u8();
     if (kind != quint8(ReportPageItem::Kind::Text) && kind != quint8(ReportPageItem::Kind::Image))
         throw FormatError{QStringLiteral("an unknown item kind")};
     item.kind = ReportPageItem::Kind(kind);
-    item.name = in.string("name");
+    item.name = in.name("name");
     item.rect = readRect(in);
     if (item.kind == ReportPageItem::Kind::Image) {
         item.imagePng = in.bytes(kMaxImageBytes, "picture");
-        checkImage(item.imagePng);
+        work.addPixels(pictureSize(item.imagePng), page);
         return item;
     }
     item.text = in.string("text");
-    item.fontFamily = in.string("font");
+    work.addChars(item.text.size(), page);
+    item.fontFamily = in.name("font");
     item.pointSize = in.f64(0.5, 500, "font size");
     const quint8 flags = in.u8();
     item.bold = flags & kBold;
@@ -152,6 +222,8 @@ ReportPageItem readItem(BoundedReader &in)
     item.whiteBackground = flags & kWhite;
     item.alignment = Qt::Alignment(int(in.u32() & kAlignmentMask));
     item.color = in.u32();
+    if (!item.text.isEmpty())
+        work.addFont(item);
     return item;
 }
 
@@ -211,25 +283,34 @@ bool PreparedReport::save(const QString &fileName, QString *errorMessage) const
     return true;
 }
 
-bool PreparedReport::load(const QString &fileName, QString *errorMessage)
+bool PreparedReport::load(const QString &fileName, QString *errorMessage, LoadError *errorKind)
 {
+    LoadError kind = LoadError::Damaged;
     auto fail = [&](const QString &message) {
         if (errorMessage)
             *errorMessage = message;
+        if (errorKind)
+            *errorKind = kind;
         return false;
     };
+    if (errorKind)
+        *errorKind = LoadError::None;
 
     QFile file(fileName);
+    kind = LoadError::Unreadable;
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    kind = LoadError::TooMuch;
     if (file.size() > kMaxFileSize)
         return fail(QStringLiteral("%1 is too large for a saved report.").arg(fileName));
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
         return fail(QStringLiteral("%1 is too large for a saved report.").arg(fileName));
 
+    kind = LoadError::NotAReport;
     if (bytes.size() < kMagic.size() || !bytes.startsWith(kMagic))
         return fail(QStringLiteral("%1 is not a saved report.").arg(fileName));
+    kind = LoadError::Damaged;
     if (bytes.size() < kHeaderSize)
         return fail(QStringLiteral("The saved report %1 is truncated.").arg(fileName));
     const quint32 version = qFromBigEndian<quint32>(bytes.constData() + 8);
@@ -265,17 +346,19 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage)
         const QString title = in.string("title");
         const quint32 pageCount = in.u32();
         if (pageCount > kMaxPages)
-            throw FormatError{QStringLiteral("too many pages (%1)").arg(pageCount)};
+            throw tooMuch(QStringLiteral("too many pages (%1)").arg(pageCount));
         QList<ReportPage> pages;
         quint32 totalItems = 0;
+        Work work;
         for (quint32 p = 0; p < pageCount; ++p) {
             const quint32 itemCount = in.u32();
             totalItems += qMin(itemCount, kMaxItems);
             if (itemCount > kMaxItemsPerPage || totalItems > kMaxItems)
-                throw FormatError{QStringLiteral("too many items on page %1").arg(p + 1)};
+                throw tooMuch(QStringLiteral("too many items on page %1").arg(p + 1));
+            work.newPage();
             ReportPage page;
             for (quint32 i = 0; i < itemCount; ++i)
-                page.append(readItem(in));
+                page.append(readItem(in, work, p + 1));
             pages.append(page);
         }
         if (!in.atEnd())
@@ -288,6 +371,10 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage)
         assign(layout, title, pages);
         return true;
     } catch (const FormatError &error) {
+        if (error.tooMuch) {
+            kind = LoadError::TooMuch;
+            return fail(QStringLiteral("The saved report %1 holds too much: %2.").arg(fileName, error.message));
+        }
         return fail(QStringLiteral("The saved report %1 is damaged: %2.").arg(fileName, error.message));
     }
 }

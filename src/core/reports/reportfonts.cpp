@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -45,10 +46,32 @@ void ensureReportFonts()
     }
 }
 
+namespace {
+
+// A family the system does not have is searched for anew by every font that
+// names it, slowly; a saved report may name any. Such families are drawn in
+// the fallback family, which is found once.
+QString drawnFamily(const QString &family)
+{
+    static QHash<QString, QString> known;
+    const auto it = known.constFind(family);
+    if (it != known.constEnd())
+        return *it;
+    QString drawn = family;
+    if (!QFontDatabase::hasFamily(family) && QFont::substitutes(family).isEmpty())
+        drawn = QStringLiteral("DejaVu Sans");
+    if (known.size() > 256)
+        known.clear();
+    known.insert(family, drawn);
+    return drawn;
+}
+
+} // namespace
+
 QFont reportPageFont(const QString &family, qreal pointSize, bool bold, bool italic, bool underline)
 {
     ensureReportFonts();
-    QFont font(family);
+    QFont font(drawnFamily(family));
     // One point is ten page units.
     font.setPixelSize(qMax(1, qRound(pointSize * kReportUnitsPerInch / 72.0)));
     font.setBold(bold);

@@ -386,8 +386,7 @@ void TestReportWriters::damagedSavedReportsAreRefused_data()
     QTest::newRow("absurd page count") << resealed(withU32(good, 73, 0xFFFFFFFF)) << "too many pages";
     QTest::newRow("fewer pages than stored") << resealed(withU32(good, 73, 1)) << "unexpected data";
     QTest::newRow("absurd item count") << resealed(withU32(good, 77, 0x7FFFFFFF)) << "too many items";
-    QTest::newRow("absurd text length") << resealed(withU32(good, 82, 0xFFFFFFF0)) << "size out of range";
-    QTest::newRow("text past the end") << resealed(withU32(good, 82, 1000000)) << "data ends early";
+    QTest::newRow("absurd name length") << resealed(withU32(good, 82, 0xFFFFFFF0)) << "a name too long";
     QByteArray badKind = good;
     badKind[81] = 7;
     QTest::newRow("unknown item kind") << resealed(badKind) << "unknown item kind";

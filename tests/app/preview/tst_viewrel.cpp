@@ -389,6 +389,30 @@ private slots:
         QCOMPARE(TViewRel::lastLoadedFileName(), file);
     }
 
+    // A file beyond the work caps is refused in the interface language, the shown report kept.
+    void aFileBeyondTheCapsIsRefusedInTheInterfaceLanguage()
+    {
+        ReportPageItem huge;
+        huge.text = QString(kMaxReportItemChars + 1, u'x');
+        huge.rect = QRectF(10, 10, 50, 5);
+        PreparedReport crafted;
+        crafted.assign(m_three.pageLayout(), QString(), {{huge}});
+        const QString file = m_dir.filePath(QStringLiteral("enorme.qrp"));
+        QVERIFY(crafted.save(file));
+
+        m_dispatcher->setLanguageCode(LanguageCode::English);
+        PreparedReport shown;
+        shown.assign(m_three.pageLayout(), QString(), {m_three.pageItems(1)});
+        auto view = open(&shown);
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return file; });
+        trigger(view.get(), "ActionLoadReport");
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("The report %1 was not opened: it holds more text, pictures or "
+                                                        "items than a saved report may have.")
+                                             .arg(QDir::toNativeSeparators(file))});
+        QCOMPARE(shown.pageCount(), 1);
+        QCOMPARE(shown.pageItems(1), m_three.pageItems(1));
+    }
+
     void printsTheChosenRange_data()
     {
         QTest::addColumn<bool>("pageRange");

@@ -2,8 +2,11 @@
 
 #include "core/i18n/resources.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -184,6 +187,45 @@ private slots:
         m_main->action(QStringLiteral("ActionAbstract"))->trigger();
         QVERIFY(qobject_cast<TdlgAbstract *>(m_main->activePage()));
         QCOMPARE(m_main->formDisplay()->findChildren<TdlgAbstract *>().size(), 1);
+    }
+
+    // Accessibility actions reach the side bar behind a modal window; the page
+    // that owns the window (and runs its loop) must survive until it closes.
+    void noPageChangeWhileAModalWindowRuns()
+    {
+        PageRegistry::instance().add(QStringLiteral("TdlgTotobola"), [](QWidget *p) { return new QWidget(p); });
+        m_main->action(QStringLiteral("ActionAbstract"))->trigger();
+        ActionUpdater::instance().refreshNow();
+        QPointer<QWidget> page = m_main->activePage();
+        QToolButton *bola = nullptr;
+        for (SideBarItem *item : m_main->sideBar()->findChildren<SideBarItem *>()) {
+            if (item->action() == m_main->action(QStringLiteral("ActionBola")))
+                bola = item->button();
+        }
+        QVERIFY(bola && bola->isEnabled());
+
+        QPointer<QDialog> modal = new QDialog(page);
+        bool pressed = false;
+        QTimer::singleShot(0, modal, [&] {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(bola);
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            pressed = true;
+            QTest::qWait(300); // the press is animated; deferred deletions get their chance
+            modal->reject();
+        });
+        modal->exec();
+        QVERIFY(pressed);
+        QVERIFY(!modal.isNull());
+        QCOMPARE(m_main->activePage(), page.data());
+        QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
+        delete modal.data();
+
+        // Without the modal window the same press switches pages.
+        QAccessible::queryAccessibleInterface(bola)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_main->tmp(), QStringLiteral("TdlgTotobola"));
+        QTRY_VERIFY(page.isNull());
+        m_main->action(QStringLiteral("ActionAbstract"))->trigger();
     }
 
     void aFailingPageKeepsThePageAndCaption()

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -55,6 +58,9 @@ private slots:
     void noNewsIsReportedOnlyOnRequest();
     void failedDownloadKeepsProgram();
     void cancelDuringDownloadKeepsProgram();
+    void askedCheckShowsTheWaitAndCanBeCancelled_data();
+    void askedCheckShowsTheWaitAndCanBeCancelled();
+    void startUpCheckShowsNothingAndLeavesInputAlone();
 
 private:
     // A program folder holding the old program and a server offering 1.0.0.2.
@@ -288,6 +294,67 @@ void TestUpdateWizard::cancelDuringDownloadKeepsProgram()
     QCOMPARE(readFile(m_program->filePath(QStringLiteral("aleatorium"))), kOldProgram);
     QVERIFY(downloadFolder().isEmpty());
     QVERIFY(readFile(m_program->filePath(QStringLiteral("WUPDATE.LOG"))).contains("cancelled"));
+}
+
+void TestUpdateWizard::askedCheckShowsTheWaitAndCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("Cancel clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
+// Against a server that accepts and never answers: the wait is shown, input
+// still arrives, and the user ends it at once.
+void TestUpdateWizard::askedCheckShowsTheWaitAndCanBeCancelled()
+{
+    QFETCH(bool, byKeyboard);
+    QVERIFY(m_server->listen());
+    m_server->setRoute(QStringLiteral("/up/aleatorium.inf"), {{}, 200, TestHttpServer::Mode::Silent, {}});
+    UpdateOptions o = options();
+    o.checkTimeLimit = std::chrono::minutes(5);
+    int noNews = 0;
+    UpdateCheckRun *run = startUpdateCheck(nullptr, 3, true, [&] { ++noNews; }, {}, o);
+    QSignalSpy done(run, &UpdateCheckRun::done);
+    QPointer<QProgressDialog> busy = run->busyWindow();
+    QVERIFY(busy);
+    QVERIFY(QTest::qWaitForWindowExposed(busy));
+    QCOMPARE(busy->labelText(), updateWizardTexts(3)[QStringLiteral("Checking")]);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QTRY_VERIFY(m_server->paths.contains(QStringLiteral("/up/aleatorium.inf")));
+    QVERIFY(done.isEmpty());
+
+    if (byKeyboard) {
+        QTest::keyClick(busy, Qt::Key_Escape);
+    } else {
+        auto *cancel = busy->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), updateWizardTexts(3)[QStringLiteral("CancelButton")]);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().first().value<UpdateOutcome>(), UpdateOutcome::Cancelled);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTRY_VERIFY(busy.isNull());
+    QCOMPARE(noNews, 0);
+    QVERIFY(!shownWizard());
+}
+
+void TestUpdateWizard::startUpCheckShowsNothingAndLeavesInputAlone()
+{
+    QVERIFY(m_server->listen());
+    m_server->setRoute(QStringLiteral("/up/aleatorium.inf"), {{}, 200, TestHttpServer::Mode::Silent, {}});
+    UpdateOptions o = options();
+    o.checkTimeLimit = std::chrono::milliseconds(500);
+    int noNews = 0;
+    UpdateCheckRun *run = startUpdateCheck(nullptr, 1, false, [&] { ++noNews; }, {}, o);
+    QSignalSpy done(run, &UpdateCheckRun::done);
+    QVERIFY(!run->busyWindow());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().first().value<UpdateOutcome>(), UpdateOutcome::NoNews);
+    QCOMPARE(noNews, 0);
 }
 
 QTEST_MAIN(TestUpdateWizard)

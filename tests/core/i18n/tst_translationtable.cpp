@@ -276,6 +276,9 @@ private slots:
         QTest::newRow("lone backslash") << "[stCaptions_Unicode]\nlbl\tab\\\n" << "lone backslash";
         QTest::newRow("control character") << "[stCaptions_Unicode]\nlbl\ta\x01" "b\n" << "cannot be stored";
         QTest::newRow("malformed key") << "[stCaptions_Unicode]\na..b\tx\n" << "malformed key \"a..b\"";
+        // Found by fuzzing: such a key split its line in the compiled table.
+        QTest::newRow("delimiter in a key") << "[stStrings_Unicode]\nK\x01" "ey\ta\n" << "a control character in the key";
+        QTest::newRow("CR inside a key") << "[stStrings_Unicode]\nK\rey\ta\n" << "a control character in the key";
         QTest::newRow("repeated key") << "[stCaptions_Unicode]\nlbl\ta\nlbl\tb\n" << "key \"lbl\" repeated";
         QTest::newRow("empty mark outside a list") << "[stCaptions_Unicode]\nlbl\t\\e\n" << "\\e marks empty list items";
         QTest::newRow("collection key without item") << "[stCollections_Unicode]\nJvDBGrid\tx\n" << "names no collection item";
