@@ -3,6 +3,7 @@
 #include "core/datafiles/datafilecipher.h"
 #include "core/store/freshdatabase.h"
 
+#include "tools/oddscommand.h"
 #include "tools/reportcommand.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,11 @@ const Subcommand kSubcommands[] = {
      [](const QStringList &args) { return runCipher(args, false); }},
     {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST",
      [](const QStringList &args) { return runCipher(args, true); }},
+    {"odds", kOddsUsage,
+     [](const QStringList &args) {
+         QTextStream out(stdout);
+         return runOddsCommand(args, out, err());
+     }},
 };
 
 void printHelp()

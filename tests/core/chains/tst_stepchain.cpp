@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("odds quotient 32, point")
             << oneIn(11, OddsForm::Quotient, literal("19191900"), literal("598400"), always) << kPoint
             << "32" + crlf << true << QStringLiteral("3.12500000000 %");
+        QTest::newRow("exact odds quotient, true percentage")
+            << oneIn(11, OddsForm::ExactQuotient, literal("19191900"), literal("598400"), always) << kPoint
+            << "32" + crlf << true << QStringLiteral("3.11798206535 %");
         QTest::newRow("odds power without line break")
             << oddsPower(1, "3 ^ 14", "3", 14, always) << kComma << QStringLiteral("4.782.969") << true
             << QStringLiteral("0,00002090752 %");
