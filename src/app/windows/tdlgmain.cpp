@@ -43,6 +43,7 @@ constexpr PageCommand kPageCommands[] = {
     {"ActionM1lhao", "TdlgM1lhao", 55},
     {"ActionMillions", "TdlgEuromillions", 56},
     {"ActionDreams", "TdlgEurodreams", 57},
+    {"ActionOther", "TdlgOutroJogo", 58},
 };
 
 struct LanguageCommand {
@@ -79,13 +80,14 @@ const GroupSpec kGroups[] = {
     {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
     {"XPBMilhao", "#d4a017", {"ActionM1lhao"}, false},
     {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
+    {"XPBOutroJogo", "#2e9a48", {"ActionOther"}, false},
     {"XPBLanguage", "#ffffff",
      {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
     {"XPBClose", "#ffffff", {"ActionClose"}, false},
 };
 
 constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
-                                       "XPBEurodreams"};
+                                       "XPBEurodreams", "XPBOutroJogo"};
 
 TdlgMain::UpdateHandler &updateHandler()
 {

@@ -25,6 +25,8 @@ public:
     const ReportLayout &report() const { return m_report; }
     // Sets every caption from the layout's translation table.
     void translate(int language);
+    // Replaces the title at the top of the page (a user's game prints with a layout of the same columns).
+    void setTitle(const QString &title);
     void prepare(QAbstractItemModel *model, PreparedReport *target,
                  const QDateTime &printedAt = QDateTime::currentDateTime(),
                  const QLocale &locale = QLocale()) const;
