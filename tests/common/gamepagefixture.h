@@ -56,6 +56,12 @@ public:
 
     TdlgDM &dm() { return *m_dm; }
     QString path() const { return m_path; }
+    // What a restart does to the store: the data module goes and a new one opens the same file.
+    void reopen()
+    {
+        m_dm.reset();
+        m_dm = std::make_unique<TdlgDM>(m_path);
+    }
 
     // A column of one row as the file holds it, read on a connection of the test's own.
     QString value(const QString &table, int id, const QString &column)
