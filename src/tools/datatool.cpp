@@ -126,8 +126,9 @@ void printHelp()
            "Commands:\n";
     for (const Subcommand &command : kSubcommands)
         out << "  " << command.usage << '\n';
-    out << "  report GAME FORMAT OUT [--database FILE] [--lang N]\n"
-           "                       print a results table (bola, euro, loto, dreams) as pdf, xls, html, txt or qrp\n";
+    out << "  report GAME FORMAT OUT [--database FILE] [--lang N] [--game NAME]\n"
+           "                       print a results table (bola, euro, loto, dreams, or outro with --game for a\n"
+           "                       described game) as pdf, xls, html, txt or qrp\n";
     out << "\n"
            "Options:\n"
            "  --passphrase TEXT    use TEXT instead of the program's built-in pass phrase\n"
