@@ -160,12 +160,14 @@ void TdlgOutroJogo::createForm()
     grid->addWidget(label("lblTiers", "Prémios, por ordem:", m_tiers), 3, 0, 1, 7);
     grid->addWidget(m_tiers, 4, 0, 1, 7);
     grid->setColumnStretch(6, 1);
-    m_hasSecond->setAccessibleDescription(QStringLiteral("spSecondSize"));
     layout()->addWidget(group);
 
     connect(m_preset, &QComboBox::activated, this, [this](int index) {
-        if (index > 0)
-            applyPreset(m_preset->itemData(index).toString());
+        const QVariant data = m_preset->itemData(index);
+        if (data.typeId() == QMetaType::Int)
+            loadStoredGame(data.toInt());
+        else if (index > 0)
+            applyPreset(data.toString());
     });
     for (QSpinBox *s : {m_mainSize, m_mainDrawn, m_secondSize, m_secondDrawn})
         connect(s, &QSpinBox::valueChanged, this, &TdlgOutroJogo::poolsChanged);
@@ -346,6 +348,10 @@ bool TdlgOutroJogo::generate()
     }
     m_gameId = id;
     showGame(std::move(*game));
+    if (id > 0) {
+        listStoredGames();
+        m_preset->setCurrentIndex(std::max(0, m_preset->findData(id)));
+    }
     return true;
 }
 
@@ -414,29 +420,48 @@ void TdlgOutroJogo::storeOdds(int tier, const QString &odds, const QString &perc
     m_results->reload();
 }
 
+// The presets, then the games kept in the results database (their ID as the item's data).
+void TdlgOutroJogo::listStoredGames()
+{
+    while (m_preset->count() > int(gamePresets().size()) + 1)
+        m_preset->removeItem(m_preset->count() - 1);
+    const QString connection = connectionName();
+    if (connection.isEmpty())
+        return;
+    const QList<StoredGame> games = UserGames(connection).games();
+    if (!games.isEmpty())
+        m_preset->insertSeparator(m_preset->count());
+    for (const StoredGame &game : games)
+        m_preset->addItem(game.name + QStringLiteral(" (") + game.pools + u')', game.id);
+}
+
 void TdlgOutroJogo::restoreLastGame()
 {
+    listStoredGames();
     const QString connection = connectionName();
-    if (connection.isEmpty()) {
+    const QList<StoredGame> games = connection.isEmpty() ? QList<StoredGame>() : UserGames(connection).games();
+    // The game used last comes back with its results.
+    if (games.isEmpty() || !loadStoredGame(games.last().id))
         applyPreset(QStringLiteral("powerball"));
-        return;
-    }
-    const QList<StoredGame> games = UserGames(connection).games();
-    if (games.isEmpty()) {
-        applyPreset(QStringLiteral("powerball"));
-        return;
-    }
-    // The game used last comes back with its results; a stored text that no longer reads is skipped.
-    const StoredGame &last = games.last();
+}
+
+bool TdlgOutroJogo::loadStoredGame(int id)
+{
+    const QString connection = connectionName();
+    const std::optional<StoredGame> stored = connection.isEmpty() ? std::nullopt : UserGames(connection).game(id);
+    if (!stored)
+        return false;
+    const StoredGame &last = *stored;
+    // A stored text that no longer reads is passed over.
     QString error;
     std::optional<GameDescription> d = parsePools(last.pools, &error);
     if (!d)
-        return;
+        return false;
     const std::optional<QList<Tier>> tiers = parseTiers(last.tiers, d->second.has_value(), &error);
     if (!tiers)
-        return;
+        return false;
     m_filling = true;
-    m_preset->setCurrentIndex(0);
+    m_preset->setCurrentIndex(std::max(0, m_preset->findData(id)));
     m_name->setText(last.name);
     m_mainSize->setValue(d->main.size);
     m_mainDrawn->setValue(d->main.drawn);
@@ -447,12 +472,16 @@ void TdlgOutroJogo::restoreLastGame()
     }
     m_filling = false;
     fillTierList(*tiers);
-    generate();
+    return generate();
 }
 
 void TdlgOutroJogo::retranslate(LanguageCode code)
 {
     m_preset->setItemText(0, word(QStringLiteral("OwnGame"), code));
+    // The pool sizes beside the check box are named by it.
+    m_secondSize->setAccessibleName(m_hasSecond->text());
+    m_secondDrawn->setAccessibleName(m_hasSecond->text() + u' '
+                                     + findChild<QLabel *>(QStringLiteral("lblSecondDrawn"))->text());
     for (int i = 0; i < m_tiers->count(); ++i) {
         const QPoint p = m_tiers->item(i)->data(kTierRole).value<QPoint>();
         m_tiers->item(i)->setText(tierLabel({p.x(), p.y()}, code));

@@ -70,6 +70,9 @@ private:
     void print();
     void showGame(GeneratedGame game);
     void restoreLastGame();
+    void listStoredGames();
+    // Fills the form with a game kept in the results database and generates it; false when it cannot.
+    bool loadStoredGame(int id);
     LanguageCode language() const;
 
     MessageDialog *m_mgDlg = nullptr;

@@ -7,6 +7,7 @@
 #include "core/store/usergames.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -230,6 +231,10 @@ private slots:
             QVERIFY(page->generate());
             id = page->storedGameId();
             QVERIFY(pressWholeTier(page->tiersPage(), 3) > 0);
+            // Another game after it is the one a restart brings back.
+            QVERIFY(page->applyPreset(QStringLiteral("uklotto")));
+            QVERIFY(page->generate());
+            QVERIFY(page->storedGameId() != id);
         }
         const QString row = storedRow(db, id, 3);
         QVERIFY(row.startsWith(QStringLiteral("3º prémio|4 + qualquer|8.667\r\n|")));
@@ -239,6 +244,13 @@ private slots:
         TdlgDM &reopened = db.dm();
         QVERIFY(reopened.isConnected());
         auto page = showPage<TdlgOutroJogo>();
+        QCOMPARE(page->formDescription().name, QStringLiteral("UK Lotto"));
+        QVERIFY(page->storedGameId() != id);
+        // The kept games are in the list of known games; choosing one brings its results.
+        auto *games = page->findChild<QComboBox *>(QStringLiteral("cbPreset"));
+        const int totoloto = games->findText(QStringLiteral("Totoloto (49/5+13/1)"));
+        QVERIFY(totoloto > 0);
+        emit games->activated(totoloto);
         QCOMPARE(page->storedGameId(), id);
         QCOMPARE(page->formDescription().tiersText(), QStringLiteral("5+1,5+0,4+any,3+any,2+any,any+1"));
         auto *grid = page->tiersPage()->findChild<QTableView *>(QStringLiteral("JvDBGrid"));
