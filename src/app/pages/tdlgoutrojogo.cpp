@@ -249,10 +249,11 @@ void TdlgOutroJogo::fillTierList(const QList<Tier> &checkedFirst)
         return;
     QList<Tier> all = everyTier(d.main, d.second);
     if (d.second) {
-        for (int j = d.main.drawn; j >= 0; --j)
-            all.append({j, Tier::kAny});
-        for (int s = d.second->drawn; s >= 0; --s)
-            all.append({Tier::kAny, s});
+        // A part that ignores one pool: only the counts the other pool can make.
+        for (const Tier &t : everyTier(d.main, std::nullopt))
+            all.append(t);
+        for (const Tier &t : everyTier(*d.second, std::nullopt))
+            all.append({Tier::kAny, t.main});
     }
     QList<Tier> order;
     for (const Tier &t : checkedFirst) {
