@@ -171,6 +171,8 @@ void TdlgOutroJogo::createForm()
     });
     for (QSpinBox *s : {m_mainSize, m_mainDrawn, m_secondSize, m_secondDrawn})
         connect(s, &QSpinBox::valueChanged, this, &TdlgOutroJogo::poolsChanged);
+    // Enter in the name generates, as the button does.
+    connect(m_name, &QLineEdit::returnPressed, this, &TdlgOutroJogo::generate);
     connect(m_hasSecond, &QCheckBox::toggled, this, &TdlgOutroJogo::poolsChanged);
     m_hasSecond->setChecked(false);
     poolsChanged();

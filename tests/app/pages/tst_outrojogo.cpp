@@ -162,10 +162,22 @@ private slots:
         AnsweredBoxes boxes;
         const QLocale locale;
         auto page = showPage<TdlgOutroJogo>();
+        // 7 of 10: three misses at most, so no tier below 4 matches is offered.
+        setOwnGame(page.get(), QStringLiteral("Sete"), 10, 7);
+        auto *list = page->findChild<QListWidget *>(QStringLiteral("lstTiers"));
+        QStringList offered;
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        QCOMPARE(offered, (QStringList{"7", "6", "5", "4"}));
+
         setOwnGame(page.get(), QStringLiteral("Sete"), 35, 7);
+        QCOMPARE(list->count(), 8);
         tick(page.get(), {"7", "6", "5", "4"});
         QCOMPARE(page->formDescription().tiersText(), QStringLiteral("7,6,5,4"));
-        QVERIFY(page->generate());
+        // Enter in the name field generates.
+        QTest::keyClick(page->findChild<QLineEdit *>(QStringLiteral("edtName")), Qt::Key_Return);
+        QVERIFY(page->tiersPage());
+        QCOMPARE(page->formDescription().name, QStringLiteral("Sete"));
         auto *tabs = page->tiersPage()->findChild<QTabWidget *>(QStringLiteral("pcOutroJogo"));
         QCOMPARE(tabs->count(), 5);
         const std::int64_t ncp = exact::binomial(35, 7);

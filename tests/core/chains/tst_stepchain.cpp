@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(stepchain::objectName("lbl", 0, 1), QStringLiteral("lbl_1P"));
         QCOMPARE(stepchain::markerObjectName(Marker::C, 3), QStringLiteral("lblC_3P"));
         QCOMPARE(stepchain::markerObjectName(Marker::A, 0), QStringLiteral("lblA"));
+        QCOMPARE(stepchain::markerObjectName(Marker::D, 2), QStringLiteral("lblD_2P"));
         QCOMPARE(stepchain::markerObjectName(Marker::None, 3), QString());
     }
 
