@@ -116,6 +116,7 @@ void TdlgOutroJogo::createForm()
 
     m_preset = new QComboBox(group);
     m_preset->setObjectName(QStringLiteral("cbPreset"));
+    m_preset->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_preset->addItem(QStringLiteral("(o meu jogo)"));
     for (const GamePreset &preset : gamePresets())
         m_preset->addItem(preset.description.name, QString::fromLatin1(preset.shortName));
