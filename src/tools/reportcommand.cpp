@@ -3,6 +3,9 @@
 #include "core/reports/preparedreport.h"
 #include "core/reports/printlayouts.h"
 #include "core/reports/reportwriters.h"
+#include "core/i18n/languagecode.h"
+#include "core/i18n/resources.h"
+#include "core/i18n/translationtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +30,14 @@
 namespace {
 
 const char kUsage[] =
-    "usage: aleatorium-data report GAME FORMAT OUT [--database FILE] [--lang N] [--game NAME]\n"
+    "usage: aleatorium-data report GAME FORMAT OUT [--database FILE] [--lang N] [--chart] [--game NAME]\n"
     "  GAME    bola, euro, loto, dreams, or outro for a game described on the page \"Outro jogo\"\n"
     "  FORMAT  pdf, xls, html, txt or qrp\n"
     "  OUT     the file to write\n"
     "  --database FILE  results database (default: probable.dll in the current folder)\n"
     "  --lang N         language of the captions: 1 Portuguese, 2 German, 3 English,\n"
     "                   4 Spanish, 5 French, 6 Italian (default 1)\n"
+    "  --chart          end the report with a chart of the tiers' odds\n"
     "  --game NAME      with outro: the described game's name or number\n";
 
 void printError(const QString &message)
@@ -56,7 +60,22 @@ struct Options
     QString database;
     int language = 1;
     std::optional<QString> userGame; // GAME "outro": a game of the user's, by name or ID
+    bool chart = false;
 };
+
+// The chart band, titled in the report's language as the prizes tab titles it.
+std::optional<ReportOddsChart> chartOf(const Options &options)
+{
+    if (!options.chart)
+        return std::nullopt;
+    ReportOddsChart chart;
+    chart.title = QStringLiteral("Probabilidade de cada prémio: 1 em N (escala logarítmica)");
+    const TranslationTable table = TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TOddsPanel")));
+    const TranslationEntry *entry = table.find(TranslationSection::Strings, u"ChartTitle");
+    if (const auto language = languageFromNumber(options.language); entry && language && !entry->text(*language).isEmpty())
+        chart.title = entry->text(*language);
+    return chart;
+}
 
 bool isPlainSqlite(const QString &path)
 {
@@ -172,7 +191,7 @@ bool prepareFromDatabase(const Options &options, const QString &databasePath, Pr
             } else {
                 QSqlQueryModel model;
                 model.setQuery(std::move(query));
-                layout->prepare(&model, report);
+                layout->prepare(&model, report, QDateTime::currentDateTime(), QLocale(), chartOf(options));
                 ok = true;
             }
             db.close();
@@ -208,6 +227,8 @@ std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
                     return std::nullopt;
                 }
             }
+        } else if (arg == QLatin1String("--chart")) {
+            options.chart = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             *errorMessage = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/reports/printtexts.h"
+#include "core/reports/reportengine.h"
 #include "core/reports/reportlayout.h"
 
 #include <QDateTime>
@@ -27,9 +28,10 @@ public:
     void translate(int language);
     // Replaces the title at the top of the page (a user's game prints with a layout of the same columns).
     void setTitle(const QString &title);
+    // With a chart, the rows are followed by a chart of their odds.
     void prepare(QAbstractItemModel *model, PreparedReport *target,
                  const QDateTime &printedAt = QDateTime::currentDateTime(),
-                 const QLocale &locale = QLocale()) const;
+                 const QLocale &locale = QLocale(), const std::optional<ReportOddsChart> &chart = std::nullopt) const;
 
 protected:
     PrintLayout(ReportGame game, int language);
