@@ -1064,6 +1064,7 @@ SIDEBAR_ICONS = {
     "ActionMillions": lambda svg: icon_ball(svg, BLUE, "50", star=True),
     "ActionM1lhao": icon_m1lhao,
     "ActionDreams": icon_dreams,
+    "ActionOther": lambda svg: icon_ball(svg, GREEN, "N/k"),
     "ActPortuguese": flag_portugal,
     "ActGerman": flag_germany,
     "ActEnglish": flag_england,

@@ -3,6 +3,7 @@
 #include "core/datafiles/datafilecipher.h"
 #include "core/datafiles/datalocation.h"
 
+#include "tools/oddscommand.h"
 #include "tools/reportcommand.h"
 #include "tools/simulatecommand.h"
 
@@ -120,6 +121,11 @@ const Subcommand kSubcommands[] = {
     {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST\n"
                  "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, true); }},
+    {"odds", kOddsUsage,
+     [](const QStringList &args) {
+         QTextStream out(stdout);
+         return runOddsCommand(args, out, err());
+     }},
     {"simulate", "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
                  "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
      runSimulateCommand},
@@ -135,8 +141,9 @@ void printHelp()
            "Commands:\n";
     for (const Subcommand &command : kSubcommands)
         out << "  " << command.usage << '\n';
-    out << "  report GAME FORMAT OUT [--database FILE] [--lang N]\n"
-           "                       print a results table (bola, euro, loto, dreams) as pdf, xls, html, txt or qrp\n";
+    out << "  report GAME FORMAT OUT [--database FILE] [--lang N] [--chart] [--game NAME]\n"
+           "                       print a results table (bola, euro, loto, dreams, or outro with --game for a\n"
+           "                       described game) as pdf, xls, html, txt or qrp\n";
     out << "\n"
            "Options:\n"
            "  --passphrase TEXT    use TEXT instead of the program's built-in pass phrase\n"

@@ -26,14 +26,15 @@
 namespace {
 
 const char kUsage[] =
-    "usage: aleatorium-data report GAME FORMAT OUT [--database FILE] [--lang N]\n"
-    "  GAME    bola, euro, loto or dreams\n"
+    "usage: aleatorium-data report GAME FORMAT OUT [--database FILE] [--lang N] [--chart] [--game NAME]\n"
+    "  GAME    bola, euro, loto, dreams, or outro for a game described on the page \"Outro jogo\"\n"
     "  FORMAT  pdf, xls, html, txt or qrp\n"
     "  OUT     the file to write\n"
     "  --database FILE  results database (default: probable.dll in the current folder)\n"
     "  --lang N         language of the captions: 1 Portuguese, 2 German, 3 English,\n"
     "                   4 Spanish, 5 French, 6 Italian (default 1)\n"
-    "  --chart          end the report with a chart of the tiers' odds\n";
+    "  --chart          end the report with a chart of the tiers' odds\n"
+    "  --game NAME      with outro: the described game's name or number\n";
 
 void printError(const QString &message)
 {
@@ -54,6 +55,7 @@ struct Options
     QString output;
     QString database;
     int language = 1;
+    std::optional<QString> userGame; // GAME "outro": a game of the user's, by name or ID
     bool chart = false;
 };
 
@@ -124,6 +126,24 @@ bool writeReport(const PreparedReport &report, const QString &format, const QStr
     return report.save(fileName, errorMessage);
 }
 
+// The ID of the user's game named (or numbered) `game`; its name and pools become the layout's title.
+std::optional<int> findUserGame(const QSqlDatabase &db, const QString &game, PrintLayout *layout, QString *errorMessage)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT ID, nome, pools FROM outrojogo ORDER BY ID"))) {
+        *errorMessage = QStringLiteral("The database holds no described games: %1").arg(query.lastError().text());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        if (query.value(1).toString() == game || query.value(0).toString() == game) {
+            layout->setTitle(query.value(1).toString() + QStringLiteral(" (") + query.value(2).toString() + u')');
+            return query.value(0).toInt();
+        }
+    }
+    *errorMessage = QStringLiteral("The database holds no described game %1.").arg(game);
+    return std::nullopt;
+}
+
 bool prepareFromDatabase(const Options &options, const QString &databasePath, PreparedReport *report,
                          QString *errorMessage)
 {
@@ -141,8 +161,20 @@ bool prepareFromDatabase(const Options &options, const QString &databasePath, Pr
             // The table name comes from the fixed list of games, never from the user.
             QSqlQuery query(db);
             query.setForwardOnly(false);
-            if (!query.exec(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
-                                .arg(layout->tableName()))) {
+            std::optional<int> userGame;
+            if (options.userGame) {
+                userGame = findUserGame(db, *options.userGame, layout.get(), errorMessage);
+                if (!userGame) {
+                    db.close();
+                    return false;
+                }
+                query.prepare(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM outroprem"
+                                             " WHERE jogo = ? ORDER BY ID"));
+                query.addBindValue(*userGame);
+            }
+            if (userGame ? !query.exec()
+                         : !query.exec(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
+                                           .arg(layout->tableName()))) {
                 *errorMessage = QStringLiteral("Cannot read the table %1: %2")
                                     .arg(layout->tableName(), query.lastError().text());
             } else {
@@ -166,7 +198,7 @@ std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (arg == QLatin1String("--database") || arg == QLatin1String("--lang")) {
+        if (arg == QLatin1String("--database") || arg == QLatin1String("--lang") || arg == QLatin1String("--game")) {
             if (i + 1 >= args.size()) {
                 *errorMessage = QStringLiteral("%1 needs a value.").arg(arg);
                 return std::nullopt;
@@ -174,6 +206,8 @@ std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
             const QString value = args.at(++i);
             if (arg == QLatin1String("--database")) {
                 options.database = value;
+            } else if (arg == QLatin1String("--game")) {
+                options.userGame = value;
             } else {
                 bool isNumber = false;
                 options.language = value.toInt(&isNumber);
@@ -195,7 +229,14 @@ std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
         *errorMessage = QStringLiteral("Expected GAME, FORMAT and OUT.");
         return std::nullopt;
     }
-    const std::optional<ReportGame> game = reportGameFromName(positional.at(0));
+    // A described game prints with the Euromillions layout: the same four columns, its own title.
+    const bool userGame = positional.at(0) == QLatin1String("outro");
+    if (userGame != options.userGame.has_value()) {
+        *errorMessage = userGame ? QStringLiteral("outro needs --game NAME.")
+                                 : QStringLiteral("--game goes with the game outro only.");
+        return std::nullopt;
+    }
+    const std::optional<ReportGame> game = userGame ? ReportGame::Euro : reportGameFromName(positional.at(0));
     if (!game) {
         *errorMessage = QStringLiteral("Unknown game %1.").arg(positional.at(0));
         return std::nullopt;

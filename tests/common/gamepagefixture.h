@@ -32,6 +32,12 @@ public:
     ResultsDatabase() : m_dm(std::make_unique<TdlgDM>(path())) {}
 
     TdlgDM &dm() { return *m_dm; }
+    // What a restart does to the store: the data module goes and a new one opens the same file.
+    void reopen()
+    {
+        m_dm.reset();
+        m_dm = std::make_unique<TdlgDM>(path());
+    }
 
 private:
     std::unique_ptr<TdlgDM> m_dm;

@@ -84,7 +84,12 @@ LanguageCode activeLanguage()
 
 } // namespace
 
-GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : QWidget(parent), m_spec(setup)
+GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : GamePage(setup, nullptr, parent)
+{
+}
+
+GamePage::GamePage(const GamePageSpec &setup, std::shared_ptr<const GamePageSource> source, QWidget *parent)
+    : QWidget(parent), m_spec(setup), m_source(std::move(source))
 {
     setObjectName(QString::fromLatin1(setup.className));
     QStringList messages;
@@ -148,11 +153,15 @@ void GamePage::createPageActions()
     m_printAction = new QAction(QStringLiteral("Imprimir"), this);
     m_printAction->setObjectName(QStringLiteral("PrintAction"));
     connect(m_printAction, &QAction::triggered, this, [this] {
-        if (m_spec.table)
+        if (m_source && m_source->print)
+            m_source->print();
+        else if (m_spec.table)
             runPrintAction(this, *m_spec.table, m_oddsPanel ? m_oddsPanel->reportChart() : std::nullopt);
     });
     addAction(m_printAction);
-    ActionUpdater::instance().add(m_printAction, [this] { return m_spec.table && printActionEnabled(); });
+    ActionUpdater::instance().add(m_printAction, [this] {
+        return (m_spec.table || (m_source && m_source->print)) && printActionEnabled();
+    });
 }
 
 QLabel *GamePage::createBanner(const char *objectName, const char *pictureName, int height, QWidget *parent)
@@ -163,6 +172,14 @@ QLabel *GamePage::createBanner(const char *objectName, const char *pictureName, 
     banner->setFixedHeight(height + 1);
     // A narrower page cuts the banner's margins rather than growing a scroll bar.
     banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    if (m_source && m_source->banner) {
+        // A formula written for the tier: text follows the palette and the screen density by itself.
+        const QString name = QString::fromLatin1(objectName);
+        const int tier = name.startsWith(u"img") && name.endsWith(u'P') ? name.mid(3, name.size() - 4).toInt() : 0;
+        banner->setTextFormat(Qt::RichText);
+        banner->setText(m_source->banner(tier));
+        return banner;
+    }
     const QPixmap drawn = picture(QString::fromLatin1(pictureName));
     const QSize designed = drawn.size().scaled(QSize(10000, height + 1), Qt::KeepAspectRatio);
     // Drawn at the screen's pixel density, so the formula stays crisp.
@@ -228,7 +245,10 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
     const int rowHeight = QFontMetrics(small).height() + 4;
     m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    if (TdlgDM *dm = TdlgDM::instance(); dm && m_spec.table) {
+    if (m_source && m_source->results) {
+        m_grid->setModel(m_source->results);
+        connect(m_grid->model(), &QAbstractItemModel::modelReset, this, &GamePage::fitGrid);
+    } else if (TdlgDM *dm = TdlgDM::instance(); dm && m_spec.table) {
         // The shared source takes column titles only while its view holds rows, and the
         // translation table sets them before the page is shown.
         dm->open(*m_spec.table);
@@ -431,10 +451,14 @@ void GamePage::loadDocuments(LanguageCode code)
 {
     if (m_documentsLanguage == code)
         return;
-    const QString description = resources::document(m_spec.game, code);
+    const GamePageSource *source = m_source.get();
+    const QString description = source && source->description ? source->description(code)
+                                                               : resources::document(m_spec.game, code);
     QHash<int, QString> tierTexts;
-    for (auto it = m_tierTexts.constBegin(); it != m_tierTexts.constEnd(); ++it)
-        tierTexts.insert(it.key(), resources::document(m_spec.game, it.key(), code));
+    for (auto it = m_tierTexts.constBegin(); it != m_tierTexts.constEnd(); ++it) {
+        tierTexts.insert(it.key(), source && source->tierText ? source->tierText(it.key(), code)
+                                                              : resources::document(m_spec.game, it.key(), code));
+    }
 
     if (m_spec.knownAddresses.empty())
         m_reDescription->setHtml(description);
@@ -455,7 +479,9 @@ void GamePage::showEvent(QShowEvent *event)
 void GamePage::scanResults()
 {
     bNotEmpty = false;
-    if (TdlgDM *dm = TdlgDM::instance(); dm && m_spec.table)
+    if (m_source && m_source->hasResults)
+        bNotEmpty = m_source->hasResults();
+    else if (TdlgDM *dm = TdlgDM::instance(); dm && m_spec.table)
         bNotEmpty = dm->scan(*m_spec.table, m_spec.scanFields);
     ActionUpdater::instance().requestRefresh();
 }
@@ -489,6 +515,11 @@ void GamePage::runStep(int tier, int step)
 
 void GamePage::storeOdds(const PrizeStepChain &chain, const QString &odds, const QString &percent)
 {
+    if (m_source && m_source->storeOdds) {
+        m_source->storeOdds(chain, odds, percent);
+        bNotEmpty = true;
+        return;
+    }
     if (!m_spec.table || chain.resultsRow <= 0)
         return;
     TdlgDM *dm = TdlgDM::instance();
@@ -507,13 +538,16 @@ QString GamePage::message(PageMessage name) const
 
 void GamePage::deleteResults()
 {
-    if (!m_spec.table)
+    const bool ownResults = m_source && m_source->clearResults;
+    if (!m_spec.table && !ownResults)
         return;
     const QString text = message(PageMessage::DeleteCalculated) + QStringLiteral("\r\r")
         + message(PageMessage::AreYouSure);
     if (m_mgDlg->confirmation(message(PageMessage::Confirmation), text) != MessageDialog::Button::Yes)
         return;
-    if (TdlgDM *dm = TdlgDM::instance()) {
+    if (ownResults) {
+        m_source->clearResults();
+    } else if (TdlgDM *dm = TdlgDM::instance()) {
         dm->open(*m_spec.table);
         dm->clearOdds(*m_spec.table);
         dm->reload(*m_spec.table);

@@ -13,10 +13,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
 class ActionButton;
+class QAbstractItemModel;
 class LinkBrowser;
 class MessageDialog;
 class OddsPanel;
@@ -28,6 +30,20 @@ class QTableView;
 class QTextBrowser;
 class StringListHolder;
 class Translator;
+
+// What a page whose game is described at run time ("Outro jogo") supplies instead of the built-in documents,
+// pictures, results table and report. Set members replace the built-in behaviour; the rest stays.
+struct GamePageSource
+{
+    std::function<QString(LanguageCode)> description;        // the description tab's text (HTML)
+    std::function<QString(int tier, LanguageCode)> tierText; // a tier tab's text (HTML)
+    std::function<QString(int tier)> banner;                 // rich text in place of a banner picture; 0: description
+    QAbstractItemModel *results = nullptr;                   // the grid
+    std::function<void(const PrizeStepChain &, const QString &odds, const QString &percent)> storeOdds;
+    std::function<bool()> hasResults;                        // enables Delete
+    std::function<void()> clearResults;                      // Delete, once confirmed
+    std::function<void()> print;
+};
 
 // Everything that makes one game's page; a page class is its setup and a constructor.
 struct GamePageSpec
@@ -60,6 +76,8 @@ class GamePage : public QWidget
     Q_DISABLE_COPY(GamePage)
 public:
     GamePage(const GamePageSpec &setup, QWidget *parent = nullptr);
+    // A game described at run time: `source` replaces the built-in documents, results and report.
+    GamePage(const GamePageSpec &setup, std::shared_ptr<const GamePageSource> source, QWidget *parent = nullptr);
     ~GamePage() override;
 
     const GamePageSpec &setup() const { return m_spec; }
@@ -110,6 +128,7 @@ private:
     void storeOdds(const PrizeStepChain &chain, const QString &odds, const QString &percent);
 
     GamePageSpec m_spec;
+    std::shared_ptr<const GamePageSource> m_source;
     StringListHolder *m_strList = nullptr;
     MessageDialog *m_mgDlg = nullptr;
     CalculatorPanel *m_panel = nullptr;

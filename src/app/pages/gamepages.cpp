@@ -3,6 +3,7 @@
 #include "app/pages/tdlgeurodreams.h"
 #include "app/pages/tdlgeuromillions.h"
 #include "app/pages/tdlgm1lhao.h"
+#include "app/pages/tdlgoutrojogo.h"
 #include "app/pages/tdlgtotobola.h"
 #include "app/pages/tdlgtotoloto.h"
 #include "app/widgets/pageregistry.h"
@@ -22,4 +23,5 @@ void registerGamePages()
     add<TdlgTotoloto>("TdlgTotoloto");
     add<TdlgEuromillions>("TdlgEuromillions");
     add<TdlgM1lhao>("TdlgM1lhao");
+    add<TdlgOutroJogo>("TdlgOutroJogo");
 }

@@ -44,6 +44,7 @@ constexpr PageCommand kPageCommands[] = {
     {"ActionM1lhao", "TdlgM1lhao", TdlgMain::StrTitleM1lhao},
     {"ActionMillions", "TdlgEuromillions", TdlgMain::StrTitleEuromillions},
     {"ActionDreams", "TdlgEurodreams", TdlgMain::StrTitleEurodreams},
+    {"ActionOther", "TdlgOutroJogo", TdlgMain::StrTitleOutroJogo},
 };
 
 struct LanguageCommand {
@@ -80,13 +81,14 @@ const GroupSpec kGroups[] = {
     {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
     {"XPBMilhao", "#d4a017", {"ActionM1lhao"}, false},
     {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
+    {"XPBOutroJogo", "#2e9a48", {"ActionOther"}, false},
     {"XPBLanguage", "#ffffff",
      {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
     {"XPBClose", "#ffffff", {"ActionClose"}, false},
 };
 
 constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
-                                       "XPBEurodreams"};
+                                       "XPBEurodreams", "XPBOutroJogo"};
 
 TdlgMain::UpdateHandler &updateHandler()
 {

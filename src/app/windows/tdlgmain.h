@@ -49,6 +49,7 @@ public:
         StrTitleM1lhao = 55,
         StrTitleEuromillions = 56,
         StrTitleEurodreams = 57,
+        StrTitleOutroJogo = 58,
     };
 
     // The class of the page last selected; empty before the first one.

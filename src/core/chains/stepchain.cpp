@@ -67,6 +67,7 @@ QString markerText(Marker marker)
     case Marker::A: return QStringLiteral("(A):");
     case Marker::B: return QStringLiteral("(B):");
     case Marker::C: return QStringLiteral("(C):");
+    case Marker::D: return QStringLiteral("(D):");
     case Marker::None: break;
     }
     return QString();
@@ -227,6 +228,7 @@ Result compute(const CalcStep &step, const EditText &editText, const QLocale &lo
         return result;
     }
 
+    const BigInteger dividend = a;
     const bool multiplies = step.kind == StepKind::ProductStep
         || (step.kind == StepKind::OddsStep && step.odds == OddsForm::Product);
     if (multiplies) {
@@ -239,7 +241,9 @@ Result compute(const CalcStep &step, const EditText &editText, const QLocale &lo
             a.divide(BigInteger(step.factor));
     }
     result.text = a.toGroupedString(locale) + kMemoLineEnd;
-    if (result.storesOdds)
+    if (result.storesOdds && step.odds == OddsForm::ExactQuotient)
+        result.percent = b.isZero() ? oddsPercentText(dividend, locale) : oddsPercentText(dividend, b, locale);
+    else if (result.storesOdds)
         result.percent = oddsPercentText(a, locale);
     return result;
 }

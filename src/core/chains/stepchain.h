@@ -33,10 +33,12 @@ enum class OddsForm {
     Quotient,      // A div B (then div k)
     Power,         // base ^ exponent, written without a line break
     FloatQuotient, // A / B in double precision, two decimals ("5,52"); the percentage stays exact
+    ExactQuotient, // A div B like Quotient, but the percentage is 100 x B / A, not 100 / (A div B)
 };
 
-// The small "(A):", "(B):", "(C):" label beside a step whose result a later step combines.
-enum class Marker { None, A, B, C };
+// The small "(A):", "(B):", "(C):" label beside a step whose result a later step combines; (D) only in
+// generated chains, whose tiers may combine four binomials.
+enum class Marker { None, A, B, C, D };
 
 // Where a computing step takes an operand from.
 struct Operand

@@ -131,6 +131,17 @@ void PrintLayout::translate(int language)
     }
 }
 
+void PrintLayout::setTitle(const QString &title)
+{
+    const QString name = QLatin1String(geometryOf(m_game).titleName);
+    for (ReportBand &band : m_report.bands) {
+        for (ReportElement &element : band.elements) {
+            if (element.name == name)
+                element.text = title;
+        }
+    }
+}
+
 void PrintLayout::prepare(QAbstractItemModel *model, PreparedReport *target,
                           const QDateTime &printedAt, const QLocale &locale,
                           const std::optional<ReportOddsChart> &chart) const

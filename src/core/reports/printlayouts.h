@@ -26,6 +26,8 @@ public:
     const ReportLayout &report() const { return m_report; }
     // Sets every caption from the layout's translation table.
     void translate(int language);
+    // Replaces the title at the top of the page (a user's game prints with a layout of the same columns).
+    void setTitle(const QString &title);
     // With a chart, the rows are followed by a chart of their odds.
     void prepare(QAbstractItemModel *model, PreparedReport *target,
                  const QDateTime &printedAt = QDateTime::currentDateTime(),

@@ -32,6 +32,11 @@ QString ResultsTableModel::fieldName(int field)
     return field >= 0 && field < kResultFieldCount ? QString::fromLatin1(kFieldNames[field]) : QString();
 }
 
+void ResultsTableModel::setRowFilter(const QString &column, int value)
+{
+    m_filter = QStringLiteral(" WHERE %1 = %2").arg(column).arg(value);
+}
+
 bool ResultsTableModel::readRows(QList<QList<QVariant>> *rows)
 {
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -41,9 +46,9 @@ bool ResultsTableModel::readRows(QList<QList<QVariant>> *rows)
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The table name is one of four fixed names, never user input.
-    const QString sql = QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
-                            .arg(m_tableName);
+    // The table and filter column are fixed names, never user input; the filter value is an integer.
+    const QString sql = QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1%2 ORDER BY ID")
+                            .arg(m_tableName, m_filter);
     if (!query.exec(sql)) {
         m_lastError = query.lastError().text();
         return false;

@@ -20,6 +20,9 @@ public:
     ResultsTableModel(const QString &tableName, const QString &connectionName, QObject *parent = nullptr);
 
     QString tableName() const { return m_tableName; }
+    // Only the rows whose integer `column` holds `value` (a user game's tiers in a table shared by every
+    // user game); the view keeps the results fields, in the same order.
+    void setRowFilter(const QString &column, int value);
     static QString fieldName(int field); // "ID", "premio", "acertos", "provavel", "percent"
 
     bool isOpen() const { return m_open; }
@@ -57,6 +60,7 @@ private:
 
     QString m_tableName;
     QString m_connectionName;
+    QString m_filter; // " WHERE column = value", or empty
     bool m_open = false;
     QList<QList<QVariant>> m_rows;
     QHash<int, QVariant> m_titles;

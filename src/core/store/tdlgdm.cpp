@@ -1,6 +1,7 @@
 #include "core/store/tdlgdm.h"
 
 #include "core/i18n/languagedispatcher.h"
+#include "core/store/usergames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +81,9 @@ TdlgDM::TdlgDM(const QString &databasePath, QObject *parent)
         db.setDatabaseName(databasePath);
         if (!db.open())
             m_lastError = db.lastError().text();
+        // Files from before "Outro jogo" gain its tables; a refusal leaves only that page without a store.
+        else if (!UserGames::ensureTables(db, &m_lastError))
+            qWarning("The tables of the user's games cannot be created: %s", qPrintable(m_lastError));
     } else {
         m_lastError = QStringLiteral("no database file %1").arg(databasePath);
     }

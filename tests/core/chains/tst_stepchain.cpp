@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("odds quotient 32, point")
             << oneIn(11, OddsForm::Quotient, literal("19191900"), literal("598400"), always) << kPoint
             << "32" + crlf << true << QStringLiteral("3.12500000000 %");
+        QTest::newRow("exact odds quotient, true percentage")
+            << oneIn(11, OddsForm::ExactQuotient, literal("19191900"), literal("598400"), always) << kPoint
+            << "32" + crlf << true << QStringLiteral("3.11798206535 %");
         QTest::newRow("odds power without line break")
             << oddsPower(1, "3 ^ 14", "3", 14, always) << kComma << QStringLiteral("4.782.969") << true
             << QStringLiteral("0,00002090752 %");
@@ -129,6 +132,7 @@ private slots:
         QCOMPARE(stepchain::objectName("lbl", 0, 1), QStringLiteral("lbl_1P"));
         QCOMPARE(stepchain::markerObjectName(Marker::C, 3), QStringLiteral("lblC_3P"));
         QCOMPARE(stepchain::markerObjectName(Marker::A, 0), QStringLiteral("lblA"));
+        QCOMPARE(stepchain::markerObjectName(Marker::D, 2), QStringLiteral("lblD_2P"));
         QCOMPARE(stepchain::markerObjectName(Marker::None, 3), QString());
     }
 
