@@ -406,7 +406,7 @@ private slots:
         auto view = open(&shown);
         TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return file; });
         trigger(view.get(), "ActionLoadReport");
-        QCOMPARE(m_warnings, QStringList{QStringLiteral("The report %1 was not opened: it holds more text, pictures or "
+        QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("The report %1 was not opened: it holds more text, pictures or "
                                                         "items than a saved report may have.")
                                              .arg(QDir::toNativeSeparators(file))});
         QCOMPARE(shown.pageCount(), 1);
