@@ -73,6 +73,8 @@ private:
     QLineEdit *createNumberEdit(const char *name, UpDown **spinner, const char *spinnerName, bool digitsOnly);
     void checkNumberEntry(QLineEdit *edit, UpDown *spinner);
     void warn(int item);
+    // The operator label's text, also told to a screen reader.
+    void showOperator(const QString &symbol);
     int indexOf(int strListItem) const;
 
     void calculateFactorial();

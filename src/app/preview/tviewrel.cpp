@@ -8,6 +8,7 @@
 #include "core/reports/reportlayout.h"
 #include "core/reports/reportwriters.h"
 #include "app/widgets/actionupdater.h"
+#include "app/widgets/enterpresses.h"
 #include "core/i18n/resources.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/messagedialog.h"
@@ -303,6 +304,14 @@ void TViewRel::createActions()
     add("ActionLessZoom", [this] { zoomLess(); }, always);
     add("ActionMoreZoom", [this] { zoomMore(); }, always);
     add("ActionExit", [this] { close(); }, always);
+
+    // The usual keys; the hints name them.
+    action(QStringLiteral("ActionPrint"))->setShortcut(QKeySequence::Print);
+    action(QStringLiteral("ActionLoadReport"))->setShortcut(QKeySequence::Open);
+    action(QStringLiteral("ActionSavePDF"))->setShortcut(QKeySequence::Save);
+    action(QStringLiteral("ActionMoreZoom"))->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    action(QStringLiteral("ActionLessZoom"))->setShortcut(QKeySequence::ZoomOut);
+    action(QStringLiteral("ActionExit"))->setShortcut(QKeySequence(Qt::Key_Escape));
     QAction *search = add("ActionSearchText", [this] { searchText(); }, [this, pageCount] {
         return pageCount() >= 2 && m_edSearch && !m_edSearch->text().isEmpty();
     });
@@ -335,6 +344,9 @@ void TViewRel::createWidgets()
         button->setObjectName(QStringLiteral("tb") + action->objectName().mid(6));
         button->setFixedSize(39, 38);
         useProgramCursor(button);
+        // A tool bar keeps its buttons out of the Tab chain; here they are the window's only commands.
+        button->setFocusPolicy(Qt::TabFocus);
+        pressOnEnter(static_cast<QToolButton *>(button));
         // Narrow gaps keep all twenty buttons on the bar at the window's designed width.
         m_toolBar->addWidget(gap(1, m_toolBar));
         if (action->objectName() == QLatin1String("ActionPriorPage")) {
@@ -413,6 +425,8 @@ void TViewRel::createWidgets()
     m_searchBar->addAction(search);
     m_searchBar->widgetForAction(search)->setObjectName(QStringLiteral("tbSearchText"));
     useProgramCursor(m_searchBar->widgetForAction(search));
+    m_searchBar->widgetForAction(search)->setFocusPolicy(Qt::TabFocus);
+    pressOnEnter(static_cast<QToolButton *>(m_searchBar->widgetForAction(search)));
     groupRow->addWidget(m_searchBar);
     groupRow->addStretch();
     searchLayout->addWidget(group);
@@ -512,6 +526,24 @@ void TViewRel::retranslate()
     // A report with a title of its own names it in every language.
     if (m_report && !m_report->title().isEmpty())
         setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
+    // Tool buttons show only pictures: a screen reader calls each by its short hint, and the hint
+    // shown on the screen names the keys.
+    for (const auto &[name, act] : m_actions) {
+        QWidget *button = m_toolBar->widgetForAction(act);
+        if (!button && m_searchBar)
+            button = m_searchBar->widgetForAction(act);
+        QString hint = act->toolTip();
+        const QString keys = act->shortcut().toString(QKeySequence::NativeText);
+        const QString suffix = QStringLiteral(" (%1)").arg(keys);
+        if (!keys.isEmpty() && hint.endsWith(suffix))
+            hint.chop(suffix.size());
+        if (button)
+            button->setAccessibleName(hint);
+        if (!keys.isEmpty())
+            act->setToolTip(hint + suffix);
+    }
+    m_thumbGrid->setAccessibleName(m_tabs->tabText(m_tabs->indexOf(m_tabThumbs)));
+    m_searchResults->setAccessibleName(m_tabs->tabText(m_tabs->indexOf(m_tabSearch)));
     UpdateInfo();
 }
 
@@ -580,6 +612,8 @@ void TViewRel::UpdateInfo()
     const QString text = QStringLiteral("%1 %2 %3 %4").arg(str(StrPage)).arg(currentPage()).arg(str(StrOf)).arg(count);
     m_pnlPage->setText(text);
     setPanel(2, text);
+    // The page on show is what the page view is called.
+    m_preview->setAccessibleName(text);
 }
 
 void TViewRel::setThumbRows(int rows)

@@ -70,6 +70,8 @@ UpdateWizard::UpdateWizard(const QString &languageCode, const UpdateWizardTexts 
     setModal(true);
     setOption(QWizard::NoBackButtonOnStartPage);
     setOption(QWizard::NoBackButtonOnLastPage);
+    // Once the update is in place there is nothing left to cancel: only restart or leave.
+    setOption(QWizard::NoCancelButtonOnLastPage);
     setButtonText(QWizard::NextButton, text("NextButton"));
     setButtonText(QWizard::CommitButton, text("GetUpdateButton"));
     setButtonText(QWizard::FinishButton, text("ExitButton"));
