@@ -118,6 +118,8 @@ std::unique_ptr<QMessageBox> MessageDialog::detailedWarning(const QString &capti
             continue;
         button->setText(expandCaption);
         button->setMinimumWidth(QPushButton(expandCaption).sizeHint().width());
+        // Reached by Tab, but a click leaves the focus on Close.
+        button->setFocusPolicy(Qt::TabFocus);
         // The box renames its expand button ("Show Details...", "Hide Details...") on every click, through
         // its button box; this connection comes after the box's own and puts the caption back.
         if (auto *buttonBox = box->findChild<QDialogButtonBox *>()) {
