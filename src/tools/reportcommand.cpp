@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#if __has_include("shell/datafilecipher.h")
+#if __has_include("core/datafiles/datafilecipher.h")
 #include "core/datafiles/datafilecipher.h"
 #define ALEATORIUM_HAS_DATAFILE_CIPHER 1
 #endif
