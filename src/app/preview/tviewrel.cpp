@@ -346,7 +346,8 @@ void TViewRel::createWidgets()
         useProgramCursor(button);
         // A tool bar keeps its buttons out of the Tab chain; here they are the window's only commands.
         button->setFocusPolicy(Qt::TabFocus);
-        pressOnEnter(static_cast<QToolButton *>(button));
+        if (auto *toolButton = qobject_cast<QToolButton *>(button))
+            pressOnEnter(toolButton);
         // Narrow gaps keep all twenty buttons on the bar at the window's designed width.
         m_toolBar->addWidget(gap(1, m_toolBar));
         if (action->objectName() == QLatin1String("ActionPriorPage")) {
@@ -425,8 +426,10 @@ void TViewRel::createWidgets()
     m_searchBar->addAction(search);
     m_searchBar->widgetForAction(search)->setObjectName(QStringLiteral("tbSearchText"));
     useProgramCursor(m_searchBar->widgetForAction(search));
-    m_searchBar->widgetForAction(search)->setFocusPolicy(Qt::TabFocus);
-    pressOnEnter(static_cast<QToolButton *>(m_searchBar->widgetForAction(search)));
+    if (auto *searchButton = qobject_cast<QToolButton *>(m_searchBar->widgetForAction(search))) {
+        searchButton->setFocusPolicy(Qt::TabFocus);
+        pressOnEnter(searchButton);
+    }
     groupRow->addWidget(m_searchBar);
     groupRow->addStretch();
     searchLayout->addWidget(group);
@@ -528,7 +531,8 @@ void TViewRel::retranslate()
         setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
     // Tool buttons show only pictures: a screen reader calls each by its short hint, and the hint
     // shown on the screen names the keys.
-    for (const auto &[name, act] : m_actions) {
+    for (const auto &entry : m_actions) {
+        QAction *act = entry.second;
         QWidget *button = m_toolBar->widgetForAction(act);
         if (!button && m_searchBar)
             button = m_searchBar->widgetForAction(act);
@@ -1024,6 +1028,8 @@ void TViewRel::keyPressEvent(QKeyEvent *event)
         case Qt::Key_End: lastPage(); break;
         case Qt::Key_Up: scrollUp(); break;
         case Qt::Key_Down: scrollDown(); break;
+        // As in a menu bar: F10 takes the keyboard to the first tool-bar button.
+        case Qt::Key_F10: m_toolBar->widgetForAction(action(QStringLiteral("ActionPrint")))->setFocus(Qt::ShortcutFocusReason); break;
         default: event->ignore(); return;
         }
     } catch (const std::exception &) {

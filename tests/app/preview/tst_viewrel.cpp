@@ -545,6 +545,10 @@ private slots:
         QCOMPARE(focused, static_cast<QWidget *>(last));
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(view->currentPage(), 3);
+        // F10 goes to the first of them, as to a menu bar.
+        pageView(view.get())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pageView(view.get()), Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), view->findChild<QWidget *>(QStringLiteral("tbPrint")));
     }
 
     void escCloses()
