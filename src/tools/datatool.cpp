@@ -1,7 +1,7 @@
 // aleatorium-data: writes fresh data files and enciphers or deciphers them, for
 // administrators and tests.
 #include "core/datafiles/datafilecipher.h"
-#include "core/store/freshdatabase.h"
+#include "core/datafiles/datalocation.h"
 
 #include "tools/reportcommand.h"
 
@@ -9,10 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
@@ -44,17 +40,6 @@ int usageError(const QString &message)
     return kExitUsage;
 }
 
-bool writeDefaultSettings(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.write("[General]\nLang=1\nLeft=100\nTop=100\n");
-    return true;
-}
-
 int runInit(const QStringList &args)
 {
     if (args.size() != 1)
@@ -62,22 +47,8 @@ int runInit(const QStringList &args)
     const QString folder = args.first();
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder)));
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return failure(QStringLiteral("Cannot create a temporary folder: %1").arg(scratch.errorString()));
-
     QString error;
-    const QString database = scratch.filePath(QStringLiteral("probable.db"));
-    if (!writeFreshDatabase(database, &error))
-        return failure(QStringLiteral("Cannot build the database: %1").arg(error));
-    const QString settings = scratch.filePath(QStringLiteral("sets.dat"));
-    if (!writeDefaultSettings(settings, &error))
-        return failure(QStringLiteral("Cannot write the settings: %1").arg(error));
-
-    const QDir dir(folder);
-    if (!DataFileCipher(database, dir.filePath(QStringLiteral("probable.dll")), passPhrase, true, &error)
-        || !DataFileCipher(settings, dir.filePath(QStringLiteral("sets.dll")), passPhrase, true, &error))
+    if (!writeFreshDataFiles(folder, passPhrase, LanguageCode::Portuguese, &error))
         return failure(error);
     return kExitOk;
 }

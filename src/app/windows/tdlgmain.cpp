@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -163,7 +164,6 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
     }
 
     LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
-    checkForUpdates(false);
     ActionUpdater::instance().refreshNow();
 }
 
@@ -299,6 +299,8 @@ void TdlgMain::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         action(QStringLiteral("ActionAbstract"))->trigger();
+        // The silent check waits for the network: the window shows first.
+        QTimer::singleShot(0, this, [this] { checkForUpdates(false); });
     }
 }
 

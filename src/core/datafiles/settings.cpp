@@ -28,11 +28,24 @@ std::optional<int> readInt(const QSettings &ini, const QString &key)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+QString &chosenSettingsPath()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 QString settingsFilePath()
 {
-    return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("d/sets.dat")));
+    const QString &chosen = chosenSettingsPath();
+    return QDir::toNativeSeparators(chosen.isEmpty() ? QDir::current().filePath(QStringLiteral("d/sets.dat"))
+                                                     : chosen);
+}
+
+void setSettingsFilePath(const QString &path)
+{
+    chosenSettingsPath() = path.isEmpty() ? QString() : QDir(path).absolutePath();
 }
 
 void DefaultSettings(LanguageDispatcher &dispatcher, const WindowPosition &window)

@@ -17,8 +17,11 @@ struct WindowPosition
     std::function<QSize()> size;               // optional; frame size for the on-screen check
 };
 
-// The current directory followed by d/sets.dat, with native separators.
+// The file set by setSettingsFilePath, else the current directory followed by
+// d/sets.dat; native separators.
 QString settingsFilePath();
+// The program names its working copy once at start, wherever the data files live.
+void setSettingsFilePath(const QString &path);
 
 // Reads "Lang", "Left", "Top" of section "General" when the file exists, in that order;
 // otherwise applies DefaultSettings and writes the file. A "Lang" that is not 1 to 6

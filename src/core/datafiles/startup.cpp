@@ -139,9 +139,14 @@ DataFileSession::DataFileSession(const QString &folder, WarningPresenter present
 
 DataFileSession::~DataFileSession() = default;
 
+void DataFileSession::setWorkFolder(const QString &workFolder)
+{
+    m_workFolder = QDir(workFolder).absolutePath();
+}
+
 QString DataFileSession::workFolder() const
 {
-    return QDir(m_folder).filePath(kWorkFolder);
+    return m_workFolder.isEmpty() ? QDir(m_folder).filePath(kWorkFolder) : m_workFolder;
 }
 
 QString DataFileSession::settingsPath() const
@@ -192,6 +197,7 @@ DataFileSession::Outcome DataFileSession::begin()
              QStringLiteral("'%1' is not a folder.").arg(native(work)));
         return Outcome::Failed;
     }
+    const bool madeWork = !workInfo.exists();
     if (!QDir().mkpath(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
              QStringLiteral("Cannot create the folder '%1'.").arg(native(work)));
@@ -202,6 +208,11 @@ DataFileSession::Outcome DataFileSession::begin()
     m_settingsRestored = restoreSettings();
     const Outcome outcome = restoreDatabase();
     m_ready = outcome == Outcome::Ready;
+    // A start that ends here keeps nothing it made; an older d may hold work to recover.
+    if (!m_ready && madeWork) {
+        platform::releaseFolder(work);
+        QDir(work).removeRecursively();
+    }
     return outcome;
 }
 

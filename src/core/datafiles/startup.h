@@ -68,6 +68,11 @@ public:
     DataFileSession(const DataFileSession &) = delete;
     DataFileSession &operator=(const DataFileSession &) = delete;
 
+    // Puts the plain working copies into workFolder instead of the folder d beside
+    // the data files; set before begin().
+    void setWorkFolder(const QString &workFolder);
+
+    // Leaves no working folder behind when it fails.
     Outcome begin();
 
     // False when no readable settings came from sets.dll: the main window then
@@ -93,6 +98,7 @@ private:
     Outcome restoreDatabase();
 
     QString m_folder;
+    QString m_workFolder;
     WarningPresenter m_presenter;
     QString m_passPhrase;
     std::unique_ptr<QLockFile> m_lock;

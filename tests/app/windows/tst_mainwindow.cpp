@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "core/i18n/resources.h"
+
 #include <QLabel>
 #include <QStyle>
+#include <QTextBlock>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -116,7 +119,7 @@ private slots:
         QCOMPARE(m_main->windowTitle(),
                  QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
         QVERIFY(!m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
-        QCOMPARE(m_updateChecks, 1); // the silent check at creation
+        QCOMPARE(m_updateChecks, 1); // the silent check, once the window shows
         // The stored settings file exists right after creation.
         QVERIFY(QFile::exists(QStringLiteral("d/sets.dat")));
     }
@@ -215,9 +218,9 @@ private slots:
         QTest::newRow("en bola 1") << 3 << "bola" << 1 << QStringList{"1st prize", "13 R + S 14"};
         QTest::newRow("en euro 13") << 3 << "euro" << 13 << QStringList{"13th prize", "2N + 0S"};
         QTest::newRow("en euro 2") << 3 << "euro" << 2 << QStringList{"2nd prize", "5N + 1S"};
-        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3er premio", "4N"};
+        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3.er premio", "4N"};
         QTest::newRow("fr dreams 1") << 5 << "dreams" << 1 << QStringList{"1er prix", "6N + Numéro de rêve"};
-        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11° premio", "1N + 2S"};
+        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11º premio", "1N + 2S"};
         QTest::newRow("pt loto 6") << 1 << "loto" << 6 << QStringList{"6º prémio", "Nº da sorte"};
     }
 
@@ -351,9 +354,39 @@ private slots:
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }
 
+    // The maker's web site is the build's setting: shown and linked when set, and no link, no empty
+    // line and no placeholder anywhere when it is not (the default).
+    void aboutNamesTheWebSiteOnlyWhenTheBuildSetsOne()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
+        TdlgAbout about(m_main.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QString site = makerWebSite();
+        auto *label = about.findChild<QLabel *>(QStringLiteral("LMDslWebSite"));
+        QVERIFY(label);
+        QCOMPARE(label->isVisible(), !site.isEmpty());
+        QVERIFY(!TdlgAbout::knownAddresses().contains(QString()));
+        QCOMPARE(TdlgAbout::knownAddresses().contains(site), !site.isEmpty());
+        auto *info = about.findChild<LinkBrowser *>(QStringLiteral("JvreInfo"));
+        QVERIFY(info);
+        const QString text = info->document()->toPlainText();
+        QVERIFY(!text.contains(QLatin1String(resources::kWebSitePlaceholder)));
+        QStringList hrefs;
+        for (QTextBlock b = info->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    hrefs << it.fragment().charFormat().anchorHref();
+        QVERIFY(!hrefs.contains(QString()));
+        QCOMPARE(hrefs.contains(site), !site.isEmpty());
+        QVERIFY(hrefs.contains(QStringLiteral("https://www.eurodreams.com")));
+    }
+
     void aClickOnTheWebLinkOpensItAndKeepsTheWindow()
     {
         QList<QUrl> opened;
+        if (TdlgAbout::webSite().isEmpty())
+            QSKIP("this build names no web site");
         LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
         TdlgAbout about(m_main.get());
         about.show();

@@ -260,9 +260,9 @@ private slots:
         DataFileSession session(folder.dir.path(), folder.recorder());
         QCOMPARE(session.begin(), Outcome::MissingDatabase);
         QCOMPARE(folder.kinds(), QList<Kind>{Kind::MissingDatabase});
-        // No window ran, so no shutdown work: d stays as start-up left it.
+        // No window ran, so no shutdown work; the d this start made is gone again.
         QVERIFY(!session.finish(savingHooks(session)));
-        QCOMPARE(readFile(session.settingsPath()), kSettings);
+        QVERIFY(!QFileInfo::exists(folder.path("d")));
         QCOMPARE(readFile(folder.path("sets.dll")), settings);
         QVERIFY(!QFileInfo::exists(folder.path("probable.dll")));
     }
@@ -438,12 +438,15 @@ private slots:
         QVERIFY(setModified(folder.path("sets.dll"), past));
         QVERIFY(setModified(folder.path("probable.dll"), past));
 
+        // The program keeps its files beside itself when its folder holds them: a copy in the folder.
+        const QString copy = folder.path("aleatorium");
+        QVERIFY(QFile::copy(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium"), copy));
         QProcess program;
         program.setWorkingDirectory(folder.dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium"), {});
+        program.start(copy, {});
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path("d/probable.db")), 30000);
 
