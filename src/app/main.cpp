@@ -16,6 +16,7 @@
 #include "app/windows/tdlgmain.h"
 #include "app/widgets/windowposition.h"
 #include "core/store/tdlgdm.h"
+#include "core/update/updateinstaller.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -113,6 +114,8 @@ int main(int argc, char *argv[])
 
     if (files.begin() != DataFileSession::Outcome::Ready)
         return 1;
+    // An update killed while it put its files in place is finished before anything runs.
+    finishInterruptedUpdates(QCoreApplication::applicationDirPath());
 
     int result = 0;
     // Whatever goes wrong inside, the plain copies must still go back and d away.

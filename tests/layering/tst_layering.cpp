@@ -17,7 +17,7 @@ const Layers &allowedLayers()
     static const QStringList core{QStringLiteral("core/base"), QStringLiteral("core/platform"),
         QStringLiteral("core/math"), QStringLiteral("core/i18n"), QStringLiteral("core/chains"),
         QStringLiteral("core/store"), QStringLiteral("core/datafiles"), QStringLiteral("core/update"),
-        QStringLiteral("core/reports")};
+        QStringLiteral("core/reports"), QStringLiteral("core/sim")};
     static const Layers layers{
         {QStringLiteral("core/base"), {}},
         {QStringLiteral("core/platform"), {}},
@@ -29,6 +29,7 @@ const Layers &allowedLayers()
          {QStringLiteral("core/platform"), QStringLiteral("core/i18n"), QStringLiteral("core/store")}},
         {QStringLiteral("core/update"), {QStringLiteral("core/base")}},
         {QStringLiteral("core/reports"), {QStringLiteral("core/base")}},
+        {QStringLiteral("core/sim"), {QStringLiteral("core/chains")}},
         {QStringLiteral("tools"), core},
         {QStringLiteral("app/widgets"), core},
         {QStringLiteral("app/windows"), {QStringLiteral("app/widgets")}},

@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().caption, QStringLiteral("Information"));
         QCOMPARE(m_boxes.first().text, QStringLiteral("There was a translation error."));
-        // Tables before the failing one are relabelled, the rest keep their labels.
-        QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13th prize", "2N + 0S"}));
+        // One transaction: the tables before the failing one keep their labels too.
+        QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13º prémio", "2N + 0E"}));
         QCOMPARE(pair(m_db, QStringLiteral("loto"), 1), (QStringList{"1º prémio", "5N + Nº da sorte"}));
         QCOMPARE(pair(m_db, QStringLiteral("dreams"), 1), (QStringList{"1º prémio", "6N + Nº de sonho"}));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
