@@ -11,17 +11,16 @@
 #include "core/platform/platform.h"
 #include "core/datafiles/settings.h"
 #include "core/datafiles/startup.h"
+#include "app/widgets/messagedialog.h"
 #include "app/widgets/programcursor.h"
 #include "app/windows/tdlgmain.h"
 #include "app/widgets/windowposition.h"
 #include "core/store/tdlgdm.h"
 #include "core/update/updateinstaller.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,21 +37,9 @@ QString displayLines(QString text)
 
 void showStartupWarning(const StartupWarning &warning)
 {
-    QMessageBox box(QMessageBox::Warning, StartupWarning::caption(), displayLines(warning.text),
-                    QMessageBox::Close);
-    box.setText(QStringLiteral("<b>%1</b>").arg(warning.title.toHtmlEscaped()));
-    box.setInformativeText(displayLines(warning.text));
-    box.setDetailedText(displayLines(warning.details));
-    // The details button keeps its one caption, whether the details are shown or not.
-    for (QAbstractButton *button : box.buttons()) {
-        if (box.buttonRole(button) != QMessageBox::ActionRole)
-            continue;
-        button->setText(warning.expandCaption);
-        button->setMinimumWidth(QPushButton(warning.expandCaption).sizeHint().width());
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [button, caption = warning.expandCaption] { button->setText(caption); });
-    }
-    box.exec();
+    MessageDialog::detailedWarning(StartupWarning::caption(), warning.title, displayLines(warning.text),
+                                   warning.expandCaption, displayLines(warning.details))
+        ->exec();
 }
 
 // The data module exists before the main window, whose creation reads its

@@ -111,6 +111,17 @@ CalculatorPanel::CalculatorPanel(const Options &options, StringListHolder *strLi
     layout->setSpacing(2);
     layout->addWidget(pnlTop);
     layout->addWidget(createResultGroup());
+
+    // Tab follows the panel as it reads: each edit before its button, the memo last. Set once everything
+    // is in place, since a chain of one group alone looks already ordered to Qt.
+    QList<QWidget *> order{m_edtNumber, m_edtExpoente, findChild<QWidget *>(QStringLiteral("sbCalculate")),
+                           m_long1Edt, m_long2Edt};
+    for (const char *name : {"sbMult", "sbDiv", "sbDivFloat"})
+        order << findChild<QWidget *>(QLatin1String(name));
+    order << m_mmResult;
+    order.removeAll(nullptr);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 QAction *CalculatorPanel::createAction(const char *name, const QString &caption, void (CalculatorPanel::*run)())
@@ -137,8 +148,18 @@ QLineEdit *CalculatorPanel::createNumberEdit(const char *name, UpDown **spinner,
     (*spinner)->setObjectName(QString::fromLatin1(spinnerName));
     (*spinner)->setFixedHeight(kEditHeight);
     (*spinner)->setToolTip(QStringLiteral("Aumentar ou diminuir o número."));
+    (*spinner)->setButtonNames(qstrcmp(name, "edtExpoente") == 0
+                                   ? QStringList{QStringLiteral("Aumentar o expoente"), QStringLiteral("Diminuir o expoente")}
+                                   : QStringList{QStringLiteral("Aumentar o número"), QStringLiteral("Diminuir o número")});
     UpDown *bound = *spinner;
     connect(edit, &QLineEdit::textChanged, this, [this, edit, bound] { checkNumberEntry(edit, bound); });
+    // Enter in a number edit calculates, as the button beside it does.
+    connect(edit, &QLineEdit::returnPressed, this, [this] {
+        ActionUpdater::instance().refreshNow();
+        // The panel's first action is its calculation, "Calcular !" or "Calcular ^".
+        if (QAction *calculate = m_actions.value(0); calculate && calculate->isEnabled())
+            calculate->trigger();
+    });
     return edit;
 }
 
@@ -171,7 +192,8 @@ QWidget *CalculatorPanel::createFactorialGroup()
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(lblFactorial, 0, 0, 1, 4);
-    grid->addWidget(namedLabel("lblNumber", QStringLiteral("Número:"), group), 1, 0);
+    QLabel *lblNumber = namedLabel("lblNumber", QStringLiteral("Número:"), group);
+    grid->addWidget(lblNumber, 1, 0);
     auto *number = new QHBoxLayout;
     number->setSpacing(0);
     number->addWidget(m_edtNumber);
@@ -180,6 +202,8 @@ QWidget *CalculatorPanel::createFactorialGroup()
     grid->addWidget(lblF, 1, 2);
     grid->addWidget(sbCalculate, 1, 3);
     grid->setColumnStretch(3, 1);
+    // The edit is announced by its own label, not by the group's title.
+    lblNumber->setBuddy(m_edtNumber);
     return group;
 }
 
@@ -208,8 +232,10 @@ QWidget *CalculatorPanel::createPowerGroup()
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(namedLabel("lblNumber", QStringLiteral("Número:"), group), 0, 0);
-    grid->addWidget(namedLabel("lblExpoente", QStringLiteral("Expoente:"), group), 0, 2);
+    QLabel *lblNumber = namedLabel("lblNumber", QStringLiteral("Número:"), group);
+    QLabel *lblExpoente = namedLabel("lblExpoente", QStringLiteral("Expoente:"), group);
+    grid->addWidget(lblNumber, 0, 0);
+    grid->addWidget(lblExpoente, 0, 2);
     auto *number = new QHBoxLayout;
     number->setSpacing(0);
     number->addWidget(m_edtNumber);
@@ -222,6 +248,8 @@ QWidget *CalculatorPanel::createPowerGroup()
     exponent->addWidget(m_exponentSpinner);
     grid->addLayout(exponent, 1, 2);
     grid->addWidget(sbCalculate, 2, 0, 1, 3);
+    lblNumber->setBuddy(m_edtNumber);
+    lblExpoente->setBuddy(m_edtExpoente);
     return group;
 }
 
@@ -241,6 +269,8 @@ QWidget *CalculatorPanel::createOperationsGroup()
         acceptTypedDigitsOnly(edit);
     }
     m_lblOperation = namedLabel("lblOperation", QString(), group);
+    // Named apart from the group; the operator shown is its description.
+    m_lblOperation->setAccessibleName(QStringLiteral("Operação"));
     paintMaroon(m_lblOperation);
     QFont bold = m_lblOperation->font();
     bold.setBold(true);
@@ -261,9 +291,13 @@ QWidget *CalculatorPanel::createOperationsGroup()
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(m_lblOperation, 0, 0, 2, 1);
-    grid->addWidget(namedLabel("lblValueA", QStringLiteral("Valor A:"), group), 0, 1);
+    QLabel *lblValueA = namedLabel("lblValueA", QStringLiteral("Valor A:"), group);
+    QLabel *lblValueB = namedLabel("lblValueB", QStringLiteral("Valor B:"), group);
+    lblValueA->setBuddy(m_long1Edt);
+    lblValueB->setBuddy(m_long2Edt);
+    grid->addWidget(lblValueA, 0, 1);
     grid->addWidget(m_long1Edt, 0, 2);
-    grid->addWidget(namedLabel("lblValueB", QStringLiteral("Valor B:"), group), 1, 1);
+    grid->addWidget(lblValueB, 1, 1);
     grid->addWidget(m_long2Edt, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -287,6 +321,8 @@ QWidget *CalculatorPanel::createResultGroup()
     group->setObjectName(QStringLiteral("gbResult"));
     m_mmResult = new QPlainTextEdit(group);
     m_mmResult->setObjectName(QStringLiteral("mmResult"));
+    // Tab leaves the memo instead of typing a tab character, so the keyboard never gets stuck in it.
+    m_mmResult->setTabChangesFocus(true);
     m_mmResult->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Grouped with a comma or a point, a long number has no blank to break at.
     m_mmResult->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -304,9 +340,15 @@ QWidget *CalculatorPanel::createResultGroup()
 
 QList<QAction *> CalculatorPanel::panelActions() const { return m_actions; }
 
+void CalculatorPanel::showOperator(const QString &symbol)
+{
+    m_lblOperation->setText(symbol);
+    m_lblOperation->setAccessibleDescription(symbol);
+}
+
 void CalculatorPanel::clearForStep()
 {
-    m_lblOperation->clear();
+    showOperator(QString());
     m_mmResult->clear();
 }
 
@@ -343,14 +385,14 @@ void CalculatorPanel::checkNumberEntry(QLineEdit *edit, UpDown *spinner)
 void CalculatorPanel::calculateFactorial()
 {
     if (m_options.factorialClearsOperation)
-        m_lblOperation->clear();
+        showOperator(QString());
     m_mmResult->clear();
     showResult(Calculator::factorial(m_numberSpinner->value()).text);
 }
 
 void CalculatorPanel::calculatePower()
 {
-    m_lblOperation->clear();
+    showOperator(QString());
     m_mmResult->clear();
     // The entry rule keeps both at most 100; the calculation still refuses a result too large to hold.
     const CalculatorResult result = Calculator::power(m_edtNumber->text(), m_edtExpoente->text().toLongLong(),
@@ -364,7 +406,7 @@ void CalculatorPanel::calculatePower()
 
 void CalculatorPanel::multiply()
 {
-    m_lblOperation->setText(QStringLiteral("*"));
+    showOperator(QStringLiteral("*"));
     m_mmResult->clear();
     BusyCursor busy(m_long1Edt->text().size() + m_long2Edt->text().size() > kBusyInput);
     showResult(Calculator::multiply(m_long1Edt->text(), m_long2Edt->text(), QLocale()).text);
@@ -372,7 +414,7 @@ void CalculatorPanel::multiply()
 
 void CalculatorPanel::divide()
 {
-    m_lblOperation->setText(QStringLiteral("/"));
+    showOperator(QStringLiteral("/"));
     m_mmResult->clear();
     CalculatorResult result;
     {
@@ -386,7 +428,7 @@ void CalculatorPanel::divide()
 
 void CalculatorPanel::divideFloat()
 {
-    m_lblOperation->setText(QStringLiteral("div"));
+    showOperator(QStringLiteral("div"));
     m_mmResult->setPlainText(QString());
     const CalculatorResult result = Calculator::floatQuotient(m_long1Edt->text(), m_long2Edt->text(), QLocale());
     if (result.warning) {

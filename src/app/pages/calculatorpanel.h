@@ -63,6 +63,8 @@ private:
     QLineEdit *createNumberEdit(const char *name, UpDown **spinner, const char *spinnerName, bool digitsOnly);
     void checkNumberEntry(QLineEdit *edit, UpDown *spinner);
     void warn(CalculatorError error);
+    // The operator label's text, also told to a screen reader.
+    void showOperator(const QString &symbol);
 
     void calculateFactorial();
     void calculatePower();

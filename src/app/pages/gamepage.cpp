@@ -296,6 +296,8 @@ QWidget *GamePage::createTierTab(const PrizeStepChain &chain)
     // A smaller window scrolls the column instead of squeezing it.
     auto *scroll = new QScrollArea(tab);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Only the steps take the focus; the area scrolls to the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     tabLayout->addWidget(scroll);
 
@@ -424,6 +426,13 @@ void GamePage::retranslate()
         c.label->setText(stepchain::labelText(*c.step, words));
         c.action->setText(stepchain::actionCaption(*c.step, words));
         c.edit->setAccessibleName(stepchain::accessibleName(*c.step, words));
+        // A step's button may share its caption ("A / B") with the calculator's; its step tells it apart.
+        c.button->setAccessibleName(stepchain::accessibleName(*c.step, words));
+    }
+    // A tier's text is called by its tab.
+    for (auto it = m_tierTexts.constBegin(); it != m_tierTexts.constEnd(); ++it) {
+        if (QWidget *tab = m_tabs ? m_tabs->findChild<QWidget *>(QStringLiteral("Prize_%1").arg(it.key())) : nullptr)
+            it.value()->setAccessibleName(m_tabs->tabText(m_tabs->indexOf(tab)));
     }
     fitGrid();
 }

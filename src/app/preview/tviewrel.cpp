@@ -9,6 +9,7 @@
 #include "core/reports/reportwriters.h"
 #include "app/widgets/actionset.h"
 #include "app/widgets/actionupdater.h"
+#include "app/widgets/enterpresses.h"
 #include "core/i18n/resources.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/messagedialog.h"
@@ -330,6 +331,14 @@ void TViewRel::createActions()
     add("ActionLessZoom", [this] { zoomLess(); }, always);
     add("ActionMoreZoom", [this] { zoomMore(); }, always);
     add("ActionExit", [this] { close(); }, always);
+
+    // The usual keys; the hints name them.
+    m_actions.at(QStringLiteral("ActionPrint"))->setShortcut(QKeySequence::Print);
+    m_actions.at(QStringLiteral("ActionLoadReport"))->setShortcut(QKeySequence::Open);
+    m_actions.at(QStringLiteral("ActionSavePDF"))->setShortcut(QKeySequence::Save);
+    m_actions.at(QStringLiteral("ActionMoreZoom"))->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actions.at(QStringLiteral("ActionLessZoom"))->setShortcut(QKeySequence::ZoomOut);
+    m_actions.at(QStringLiteral("ActionExit"))->setShortcut(QKeySequence(Qt::Key_Escape));
     m_searchAction = add("ActionSearchText", [this] { searchText(); }, [this, pageCount] {
         return pageCount() >= 2 && m_edSearch && !m_edSearch->text().isEmpty();
     });
@@ -362,6 +371,10 @@ void TViewRel::createWidgets()
         button->setObjectName(QStringLiteral("tb") + action->objectName().mid(6));
         button->setFixedSize(39, 38);
         useProgramCursor(button);
+        // A tool bar keeps its buttons out of the Tab chain; here they are the window's only commands.
+        button->setFocusPolicy(Qt::TabFocus);
+        if (auto *toolButton = qobject_cast<QToolButton *>(button))
+            pressOnEnter(toolButton);
         // Narrow gaps keep all twenty buttons on the bar at the window's designed width.
         m_toolBar->addWidget(gap(1, m_toolBar));
         if (action->objectName() == QLatin1String("ActionPriorPage")) {
@@ -439,6 +452,10 @@ void TViewRel::createWidgets()
     m_searchBar->addAction(m_searchAction);
     m_searchBar->widgetForAction(m_searchAction)->setObjectName(QStringLiteral("tbSearchText"));
     useProgramCursor(m_searchBar->widgetForAction(m_searchAction));
+    if (auto *searchButton = qobject_cast<QToolButton *>(m_searchBar->widgetForAction(m_searchAction))) {
+        searchButton->setFocusPolicy(Qt::TabFocus);
+        pressOnEnter(searchButton);
+    }
     groupRow->addWidget(m_searchBar);
     groupRow->addStretch();
     searchLayout->addWidget(group);
@@ -539,6 +556,25 @@ void TViewRel::retranslate()
     // A report with a title of its own names it in every language.
     if (m_report && !m_report->title().isEmpty())
         setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
+    // Tool buttons show only pictures: a screen reader calls each by its short hint, and the hint
+    // shown on the screen names the keys.
+    for (const auto &entry : m_actions) {
+        QAction *act = entry.second;
+        QWidget *button = m_toolBar->widgetForAction(act);
+        if (!button && m_searchBar)
+            button = m_searchBar->widgetForAction(act);
+        QString hint = act->toolTip();
+        const QString keys = act->shortcut().toString(QKeySequence::NativeText);
+        const QString suffix = QStringLiteral(" (%1)").arg(keys);
+        if (!keys.isEmpty() && hint.endsWith(suffix))
+            hint.chop(suffix.size());
+        if (button)
+            button->setAccessibleName(hint);
+        if (!keys.isEmpty())
+            act->setToolTip(hint + suffix);
+    }
+    m_thumbGrid->setAccessibleName(m_tabs->tabText(m_tabs->indexOf(m_tabThumbs)));
+    m_searchResults->setAccessibleName(m_tabs->tabText(m_tabs->indexOf(m_tabSearch)));
     UpdateInfo();
 }
 
@@ -606,6 +642,8 @@ void TViewRel::UpdateInfo()
     const QString text = QStringLiteral("%1 %2 %3 %4").arg(str(StrPage)).arg(currentPage()).arg(str(StrOf)).arg(count);
     m_pnlPage->setText(text);
     setPanel(2, text);
+    // The page on show is what the page view is called.
+    m_preview->setAccessibleName(text);
 }
 
 void TViewRel::setThumbRows(int rows)
@@ -1030,6 +1068,8 @@ void TViewRel::keyPressEvent(QKeyEvent *event)
         case Qt::Key_End: lastPage(); break;
         case Qt::Key_Up: scrollUp(); break;
         case Qt::Key_Down: scrollDown(); break;
+        // As in a menu bar: F10 takes the keyboard to the first tool-bar button.
+        case Qt::Key_F10: m_toolBar->widgetForAction(action(QStringLiteral("ActionPrint")))->setFocus(Qt::ShortcutFocusReason); break;
         default: event->ignore(); return;
         }
     } catch (const std::exception &) {

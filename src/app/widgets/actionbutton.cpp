@@ -1,5 +1,6 @@
 #include "app/widgets/actionbutton.h"
 
+#include "app/widgets/enterpresses.h"
 #include "app/widgets/programcursor.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@ ActionButton::ActionButton(QAction *action, QWidget *parent) : QPushButton(paren
 {
     useProgramCursor(this);
     setAutoDefault(false);
+    pressOnEnter(this);
     connect(this, &QPushButton::clicked, action, [this] {
         if (m_action && m_action->isEnabled())
             m_action->trigger();

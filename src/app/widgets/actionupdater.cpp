@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 ActionUpdater &ActionUpdater::instance()
@@ -59,6 +60,12 @@ bool ActionUpdater::eventFilter(QObject *watched, QEvent *event)
     case QEvent::InputMethod:
     case QEvent::Drop:
         requestRefresh();
+        break;
+    case QEvent::Polish:
+        // Text can arrive without a key: through the accessibility interface, an input method, a paste from
+        // a menu, or the program itself. Every edit asks for a refresh whenever its text changes.
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            connect(edit, &QLineEdit::textChanged, this, &ActionUpdater::requestRefresh, Qt::UniqueConnection);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "app/widgets/messagedialog.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -106,4 +107,34 @@ MessageDialog::Button MessageDialog::ask(Kind kind, const QString &caption, cons
 void MessageDialog::setHook(Hook h)
 {
     hook() = std::move(h);
+}
+
+std::unique_ptr<QMessageBox> MessageDialog::detailedWarning(const QString &caption, const QString &title,
+                                                            const QString &text, const QString &expandCaption,
+                                                            const QString &details, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, caption, text, QMessageBox::Close, parent);
+    box->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
+    box->setInformativeText(text);
+    box->setDetailedText(details);
+    // Qt would leave the focus on the expand button, and Enter would expand instead of closing.
+    box->setDefaultButton(QMessageBox::Close);
+    box->setEscapeButton(QMessageBox::Close);
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) != QMessageBox::ActionRole)
+            continue;
+        button->setText(expandCaption);
+        button->setMinimumWidth(QPushButton(expandCaption).sizeHint().width());
+        // Reached by Tab, but a click leaves the focus on Close.
+        button->setFocusPolicy(Qt::TabFocus);
+        // The box renames its expand button ("Show Details...", "Hide Details...") on every click, through
+        // its button box; this connection comes after the box's own and puts the caption back.
+        if (auto *buttonBox = box->findChild<QDialogButtonBox *>()) {
+            QObject::connect(buttonBox, &QDialogButtonBox::clicked, button, [button, expandCaption](QAbstractButton *clicked) {
+                if (clicked == button)
+                    button->setText(expandCaption);
+            });
+        }
+    }
+    return box;
 }

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 class MessageDialog : public QObject
@@ -45,6 +47,13 @@ public:
 
     // Tests install a hook that answers every box of the process; an empty hook shows boxes again.
     static void setHook(Hook hook);
+
+    // A warning with a bold title, a text, one Close button and a detail text behind an expand button
+    // captioned `expandCaption` whether the details show or not. Close is the default and has the
+    // focus, so Enter closes the box. The caller shows it.
+    static std::unique_ptr<QMessageBox> detailedWarning(const QString &caption, const QString &title,
+                                                        const QString &text, const QString &expandCaption,
+                                                        const QString &details, QWidget *parent = nullptr);
 
 private:
     QStringList m_titles;

@@ -45,6 +45,17 @@ void UpDown::stepBy(int steps)
     m_buddy->setText(QString::number(m_value));
 }
 
+QStringList UpDown::buttonNames() const
+{
+    return {m_up->accessibleName(), m_down->accessibleName()};
+}
+
+void UpDown::setButtonNames(const QStringList &names)
+{
+    m_up->setAccessibleName(names.value(0));
+    m_down->setAccessibleName(names.value(1));
+}
+
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {

@@ -1,6 +1,7 @@
 // An up-down spinner bound to a number edit: a pair of arrow buttons that step the edit's value.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -13,6 +14,8 @@ class UpDown : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(UpDown)
+    // What a screen reader calls the up and the down arrow; translated as "<name>.ButtonNames".
+    Q_PROPERTY(QStringList buttonNames READ buttonNames WRITE setButtonNames)
 public:
     UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent = nullptr);
 
@@ -23,6 +26,9 @@ public:
     void setValue(int value);
     // Moves by `steps` and writes the new position into the edit.
     void stepBy(int steps);
+
+    QStringList buttonNames() const;
+    void setButtonNames(const QStringList &names);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,10 @@
 #include "app/windows/sidebar.h"
 
+#include "app/widgets/enterpresses.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -57,6 +60,7 @@ SideBarItem::SideBarItem(QAction *action, QWidget *parent)
     m_button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setText(action->text());
+    pressOnEnter(m_button);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_button);
@@ -94,6 +98,7 @@ SideBarGroup::SideBarGroup(const QString &objectName, QWidget *parent)
     m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_header->setAutoRaise(true);
     m_header->setCursor(Qt::PointingHandCursor);
+    pressOnEnter(m_header);
     m_body->setProperty("sideBarBody", true);
     m_bodyLayout->setContentsMargins(4, 4, 4, 6);
     m_bodyLayout->setSpacing(1);
@@ -115,6 +120,7 @@ void SideBarGroup::setCaption(const QString &caption)
 {
     m_header->setText(caption);
     m_header->setAccessibleName(caption);
+    emit captionsChanged();
 }
 
 void SideBarGroup::setHeaderTextColor(const QColor &color)
@@ -127,10 +133,18 @@ SideBarItem *SideBarGroup::addItem(QAction *action)
     auto *item = new SideBarItem(action, m_body);
     m_bodyLayout->addWidget(item);
     m_items.append(item);
+    emit captionsChanged();
     return item;
 }
 
 void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
+
+void SideBarGroup::setStateWords(const QString &expanded, const QString &collapsed)
+{
+    m_expandedWord = expanded;
+    m_collapsedWord = collapsed;
+    updateArrow();
+}
 int SideBarGroup::animationDuration() { return g_rollDuration; }
 
 QString SideBarGroup::collectionText(const QString &collection, int index, const QString &property) const
@@ -148,6 +162,7 @@ bool SideBarGroup::setCollectionText(const QString &collection, int index, const
         || index >= m_items.size())
         return false;
     m_items.at(index)->setCaption(text);
+    emit captionsChanged();
     return true;
 }
 
@@ -189,7 +204,7 @@ void SideBarGroup::updateArrow()
     m_header->setArrowType(Qt::NoArrow);
     m_header->setIcon(arrowIcon(m_header, m_collapsed));
     m_header->setLayoutDirection(Qt::RightToLeft);
-    m_header->setAccessibleDescription(m_collapsed ? QStringLiteral("collapsed") : QStringLiteral("expanded"));
+    m_header->setAccessibleDescription(m_collapsed ? m_collapsedWord : m_expandedWord);
 }
 
 SideBar::SideBar(QWidget *parent) : QFrame(parent), m_layout(new QVBoxLayout(this))
@@ -203,10 +218,35 @@ SideBar::SideBar(QWidget *parent) : QFrame(parent), m_layout(new QVBoxLayout(thi
 SideBarGroup *SideBar::addGroup(const QString &objectName, const QString &caption)
 {
     auto *group = new SideBarGroup(objectName, this);
+    connect(group, &SideBarGroup::captionsChanged, this, &SideBar::nameItems);
     group->setCaption(caption);
     m_layout->insertWidget(m_layout->count() - 1, group);
     m_groups.append(group);
     return group;
+}
+
+void SideBar::setStateWords(const QString &expanded, const QString &collapsed)
+{
+    for (SideBarGroup *g : std::as_const(m_groups))
+        g->setStateWords(expanded, collapsed);
+}
+
+void SideBar::nameItems()
+{
+    // The five games each have an item "Cálculo de prémios": a screen reader must tell them apart, so an
+    // item whose caption another item shares is called by its group too.
+    QHash<QString, int> uses;
+    for (SideBarGroup *g : std::as_const(m_groups)) {
+        for (SideBarItem *item : g->items())
+            ++uses[item->caption()];
+    }
+    for (SideBarGroup *g : std::as_const(m_groups)) {
+        for (SideBarItem *item : g->items()) {
+            const QString caption = item->caption();
+            item->button()->setAccessibleName(uses.value(caption) > 1 ? g->caption() + QStringLiteral(": ") + caption
+                                                                      : caption);
+        }
+    }
 }
 
 SideBarGroup *SideBar::group(const QString &objectName) const

@@ -55,6 +55,8 @@ public:
     void toggle() { setCollapsed(!m_collapsed); }
 
     static void setAnimationDuration(int ms);
+    // The words a screen reader tells for the two states, in the interface language.
+    void setStateWords(const QString &expanded, const QString &collapsed);
     static int animationDuration();
 
     QString collectionText(const QString &collection, int index, const QString &property) const override;
@@ -63,6 +65,8 @@ public:
 
 signals:
     void collapsedChanged(bool collapsed);
+    // The header's or an item's caption changed.
+    void captionsChanged();
 
 private:
     void finishRoll();
@@ -75,6 +79,8 @@ private:
     QList<SideBarItem *> m_items;
     bool m_collapsed = false;
     bool m_target = false;
+    QString m_expandedWord = QStringLiteral("expandido");
+    QString m_collapsedWord = QStringLiteral("recolhido");
 };
 
 class SideBar : public QFrame
@@ -85,6 +91,10 @@ public:
     SideBarGroup *addGroup(const QString &objectName, const QString &caption);
     SideBarGroup *group(const QString &objectName) const;
     QList<SideBarGroup *> groups() const { return m_groups; }
+    // See SideBarGroup::setStateWords().
+    void setStateWords(const QString &expanded, const QString &collapsed);
+    // Gives every item the name a screen reader reads for it.
+    void nameItems();
 
 private:
     QVBoxLayout *m_layout;

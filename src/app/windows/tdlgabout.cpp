@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace {
 
@@ -75,12 +76,14 @@ TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
 
     m_info = new LinkBrowser(panel);
     m_info->setObjectName(QStringLiteral("JvreInfo"));
+    m_info->setAccessibleName(QStringLiteral("Acerca do programa"));
     m_info->setGeometry(2, 166, 525, 190);
     m_info->setKnownAddresses(knownAddresses());
     m_info->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_note = new LinkBrowser(this);
     m_note->setObjectName(QStringLiteral("JvreNote"));
+    m_note->setAccessibleName(QStringLiteral("Notas de utilização"));
     m_note->setGeometry(8, 418, 529, 105);
     m_note->setFrameShape(QFrame::StyledPanel);
     m_note->setKnownAddresses(knownAddresses());
@@ -134,9 +137,23 @@ void TdlgAbout::mousePressEvent(QMouseEvent *event)
     QDialog::mousePressEvent(event);
 }
 
+bool TdlgAbout::isOnWebLink(const QPointF &globalPosition) const
+{
+    // The label holds nothing but its link, drawn from the left of its contents.
+    const QPoint at = m_webSite->mapFromGlobal(globalPosition.toPoint());
+    const QFontMetrics metrics(m_webSite->font());
+    const QRect link = QStyle::alignedRect(m_webSite->layoutDirection(), m_webSite->alignment(),
+                                           QSize(metrics.horizontalAdvance(webSite()), metrics.height()),
+                                           m_webSite->contentsRect());
+    return link.contains(at);
+}
+
 bool TdlgAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // The label passes a press on its link on to the panel; the link opens on release, the window stays.
+        if (isOnWebLink(static_cast<QMouseEvent *>(event)->globalPosition()))
+            return true;
         accept();
         return true;
     }

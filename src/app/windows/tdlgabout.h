@@ -24,6 +24,7 @@ protected:
 
 private:
     void loadContent();
+    bool isOnWebLink(const QPointF &globalPosition) const;
 
     QLabel *m_programIcon;
     QLabel *m_imgCombinations;

@@ -17,6 +17,7 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
     setPalette(pal);
 
     m_reAbstract->setObjectName(QStringLiteral("reAbstract"));
+    m_reAbstract->setAccessibleName(QStringLiteral("Descrição do programa"));
     m_reAbstract->setKnownAddresses(knownAddresses());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);

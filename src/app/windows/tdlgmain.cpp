@@ -139,6 +139,8 @@ TdlgMain::TdlgMain(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(166);
+    // Only its items take the focus; the area scrolls to the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(scroll);
 
     m_display = new QWidget(central);
@@ -155,6 +157,12 @@ TdlgMain::TdlgMain(QWidget *parent)
 
     m_siLang = new Translator(this, QStringLiteral("TdlgMain"));
     connect(m_siLang, &Translator::translated, this, &TdlgMain::updateCaption);
+    const auto tellGroupStates = [this] {
+        m_sideBar->setStateWords(m_siLang->string(QStringLiteral("GroupExpanded")),
+                                 m_siLang->string(QStringLiteral("GroupCollapsed")));
+    };
+    connect(m_siLang, &Translator::translated, this, tellGroupStates);
+    tellGroupStates();
     connectCollapseRules();
     PageRegistry::instance().add(QStringLiteral("TdlgAbstract"), [](QWidget *parent) { return new TdlgAbstract(parent); });
 
@@ -391,11 +399,16 @@ void TdlgMain::applyLook()
         "QToolButton[sideBarHeader=\"true\"] { font-weight: bold; padding: 4px 6px;"
         "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(33,73,156), stop:1 rgb(86,128,205));"
         "  border-top-left-radius: 5px; border-top-right-radius: 5px; text-align: left; }"
+        // A frame of its own width around the focused header or item, so focus never moves the layout.
+        "QToolButton[sideBarHeader=\"true\"] { border: 2px solid transparent; padding: 2px 4px; }"
+        "QToolButton[sideBarHeader=\"true\"]:focus { border-color: rgb(255,196,0); }"
         "QWidget[sideBarBody=\"true\"] { background: rgb(214,226,247);"
         "  border-bottom-left-radius: 5px; border-bottom-right-radius: 5px; }"
         "QWidget[sideBarBody=\"true\"] QToolButton { text-align: left; padding: 2px; color: rgb(33,60,120); }"
         "QWidget[sideBarBody=\"true\"] QToolButton:hover { text-decoration: underline; color: rgb(20,90,200); }"
         "QWidget[sideBarBody=\"true\"] QToolButton:disabled { color: rgb(120,130,150); }"
+        "QWidget[sideBarBody=\"true\"] QToolButton { border: 1px solid transparent; padding: 1px; }"
+        "QWidget[sideBarBody=\"true\"] QToolButton:focus { border: 1px dotted rgb(33,60,120); }"
         "SideBarGroup[game=\"true\"] QToolButton[sideBarHeader=\"true\"] {"
         "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(255,255,255), stop:1 rgb(198,214,242)); }"
         "#formDisplay QTextBrowser { background: rgb(240,240,240); border: none; }"));

@@ -72,6 +72,8 @@ UpdateWizard::UpdateWizard(const QString &languageCode, const UpdateWizardTexts 
     setModal(true);
     setOption(QWizard::NoBackButtonOnStartPage);
     setOption(QWizard::NoBackButtonOnLastPage);
+    // Once the update is in place there is nothing left to cancel: only restart or leave.
+    setOption(QWizard::NoCancelButtonOnLastPage);
     setButtonText(QWizard::NextButton, text("NextButton"));
     setButtonText(QWizard::CommitButton, text("GetUpdateButton"));
     setButtonText(QWizard::FinishButton, text("ExitButton"));
@@ -117,6 +119,8 @@ void UpdateWizard::buildPages()
     m_components = new QListWidget;
     m_components->setObjectName(QStringLiteral("components"));
     m_componentsLabel->setBuddy(m_components);
+    // A list is not named by its buddy label; a screen reader needs the name set.
+    m_components->setAccessibleName(text("ComponentsAvail"));
     auto *versionLayout = new QVBoxLayout(version);
     versionLayout->addWidget(m_checkStatus);
     versionLayout->addWidget(m_checkBusy);
@@ -132,6 +136,7 @@ void UpdateWizard::buildPages()
     m_whatsNew = new QTextBrowser;
     m_whatsNew->setObjectName(QStringLiteral("whatsNew"));
     m_whatsNew->setToolTip(text("WhatsNewPopup"));
+    m_whatsNew->setAccessibleName(text("WhatsNew"));
     auto *whatsNewLayout = new QVBoxLayout(whatsNew);
     whatsNewLayout->addWidget(m_whatsNew);
     setPage(WhatsNewPage, whatsNew);
@@ -143,6 +148,7 @@ void UpdateWizard::buildPages()
     m_license = new QTextBrowser;
     m_license->setObjectName(QStringLiteral("license"));
     m_license->setToolTip(text("LicensePopup"));
+    m_license->setAccessibleName(text("License"));
     m_accept = new QRadioButton(text("AcceptLicense"));
     m_accept->setObjectName(QStringLiteral("acceptLicense"));
     m_notAccept = new QRadioButton(text("NotAcceptLicense"));

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "common/messageboxes.h"
+#include "common/accessibilitycheck.h"
+
 #include "core/math/biginteger.h"
 #include "app/pages/calculatorpanel.h"
 #include "app/pages/gamepage.h"
@@ -43,14 +45,14 @@ struct Page
     AnsweredBoxes boxes;
     const QList<MessageDialog::Request> &asked = boxes.requests;
 
-    Page()
+    explicit Page(const CalculatorPanel::Options &options = {})
     {
         QStringList messages;
         for (const PageMessageText &m : kGamePageMessages)
             messages << QString::fromUtf8(m.text);
         strList = new StringListHolder(&window, messages);
         mgDlg = new MessageDialog(&window);
-        panel = new CalculatorPanel({}, strList, mgDlg, &window);
+        panel = new CalculatorPanel(options, strList, mgDlg, &window);
         panel->resize(776, 180);
         window.show();
     }
@@ -242,6 +244,117 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Up);
         QCOMPARE(edit->text(), QStringLiteral("100"));
         QVERIFY(page.asked.isEmpty());
+    }
+
+    // Keyboard: Tab never stays in the memo, each edit comes before its button, and Enter calculates in a
+    // number edit and presses the focused button.
+    void tabLeavesTheResultMemo()
+    {
+        Page page;
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        QPlainTextEdit *memo = page.panel->memo();
+        for (const bool backwards : {false, true}) {
+            memo->setFocus(Qt::TabFocusReason);
+            QVERIFY(memo->hasFocus());
+            QVERIFY(accessibility::tabFrom(memo, backwards) != memo);
+            QCOMPARE(memo->toPlainText(), QString());
+        }
+    }
+
+    void tabOrderPutsEachEditBeforeItsButton_data()
+    {
+        QTest::addColumn<bool>("power");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("factorial") << false
+                                   << QStringList{"edtNumber", "sbCalculate", "Long1Edt", "Long2Edt", "sbMult",
+                                                  "sbDiv", "sbDivFloat", "mmResult"};
+        QTest::newRow("power") << true
+                               << QStringList{"edtNumber", "edtExpoente", "sbCalculate", "Long1Edt", "Long2Edt",
+                                              "sbMult", "sbDiv", "sbDivFloat", "mmResult"};
+    }
+    void tabOrderPutsEachEditBeforeItsButton()
+    {
+        QFETCH(bool, power);
+        QFETCH(QStringList, order);
+        CalculatorPanel::Options options;
+        if (power) {
+            options.variant = CalculatorPanel::Variant::Power;
+            options.spinnerName = "UpDown1";
+        }
+        Page page(options);
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        page.panel->numberEdit()->setText(QStringLiteral("2"));
+        if (power)
+            page.panel->exponentEdit()->setText(QStringLiteral("3"));
+        page.panel->operandA()->setText(QStringLiteral("6"));
+        page.panel->operandB()->setText(QStringLiteral("7"));
+        ActionUpdater::instance().refreshNow();
+        QWidget *focused = page.panel->numberEdit();
+        focused->setFocus(Qt::TabFocusReason);
+        QStringList reached{focused->objectName()};
+        while (reached.size() < order.size()) {
+            focused = accessibility::tabFrom(focused);
+            reached << focused->objectName();
+        }
+        QCOMPARE(reached, order);
+    }
+
+    void enterCalculates_data()
+    {
+        QTest::addColumn<bool>("power");
+        QTest::addColumn<QString>("edit");   // where Enter is pressed
+        QTest::addColumn<QString>("result");
+        QTest::newRow("factorial") << false << "edtNumber" << "120";
+        QTest::newRow("power, in the number") << true << "edtNumber" << "32";
+        QTest::newRow("power, in the exponent") << true << "edtExpoente" << "32";
+        QTest::newRow("A *  B focused") << false << "sbMult" << "42";
+        QTest::newRow("A / B focused") << false << "sbDiv" << "0";
+    }
+    void enterCalculates()
+    {
+        QFETCH(bool, power);
+        QFETCH(QString, edit);
+        QFETCH(QString, result);
+        CalculatorPanel::Options options;
+        if (power) {
+            options.variant = CalculatorPanel::Variant::Power;
+            options.spinnerName = "UpDown1";
+        }
+        Page page(options);
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        page.panel->numberEdit()->setText(power ? QStringLiteral("2") : QStringLiteral("5"));
+        if (power)
+            page.panel->exponentEdit()->setText(QStringLiteral("5"));
+        page.panel->operandA()->setText(QStringLiteral("6"));
+        page.panel->operandB()->setText(QStringLiteral("7"));
+        ActionUpdater::instance().refreshNow();
+        auto *target = page.panel->findChild<QWidget *>(edit);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(page.panel->memo()->toPlainText(), result);
+        QVERIFY(page.asked.isEmpty());
+    }
+
+    // Text can arrive without a key: through the accessibility interface, an input method or dictation.
+    void textSetWithoutKeysEnablesTheOperations()
+    {
+        Page page;
+        QAction *mult = page.action(QStringLiteral("MultAction"));
+        QVERIFY(!mult->isEnabled());
+        // Nothing left in the queue that would refresh anyway.
+        page.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        QTest::qWait(50);
+        for (QLineEdit *edit : {page.panel->operandA(), page.panel->operandB()}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+            QVERIFY(iface);
+            iface->setText(QAccessible::Value, QStringLiteral("12"));
+        }
+        QCOMPARE(page.panel->operandB()->text(), QStringLiteral("12"));
+        QTRY_VERIFY_WITH_TIMEOUT(mult->isEnabled(), 2000);
     }
 };
 

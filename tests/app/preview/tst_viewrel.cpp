@@ -480,6 +480,94 @@ private slots:
         QCOMPARE(view->pageText(), QStringLiteral("Página %1 de 3").arg(expected));
     }
 
+    // Print, save, load and zoom by their usual keys, wherever the focus is in the window.
+    void shortcutsRunTheCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("asked"); // "print", a file dialog's filter, or the zoom change
+        QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "print";
+        QTest::newRow("Ctrl+S saves a PDF") << int(Qt::Key_S) << "Ficheiros Adobe PDF(*.pdf)";
+        QTest::newRow("Ctrl+O loads") << int(Qt::Key_O) << "QuickReport file (*.QRP *.qrp)";
+        QTest::newRow("Ctrl+plus zooms in") << int(Qt::Key_Plus) << "+20";
+        QTest::newRow("Ctrl+= zooms in") << int(Qt::Key_Equal) << "+20";
+        QTest::newRow("Ctrl+minus zooms out") << int(Qt::Key_Minus) << "-20";
+    }
+    void shortcutsRunTheCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, asked);
+        auto view = open(&m_three);
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        trigger(view.get(), "ActionZoomTo100");
+        QString seen;
+        TViewRel::setPrintDialogHook([&](QPrinter *, TViewRel::PrintRequest *) {
+            seen = QStringLiteral("print");
+            return false;
+        });
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &request) {
+            seen = request.filter;
+            return QString();
+        });
+        const int zoom = view->zoom();
+        for (QWidget *focused : {static_cast<QWidget *>(pageView(view.get())),
+                                 static_cast<QWidget *>(view->findChild<QToolButton *>(QStringLiteral("tbFirstPage")))}) {
+            seen.clear();
+            focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+            ActionUpdater::instance().refreshNow();
+            if (view->zoom() != zoom) {
+                seen = (view->zoom() > zoom ? QStringLiteral("+%1") : QStringLiteral("-%1")).arg(std::abs(view->zoom() - zoom));
+                trigger(view.get(), "ActionZoomTo100");
+            }
+            QCOMPARE(seen, asked);
+        }
+    }
+
+    void hintsNameTheKeys_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("exit");
+        QTest::newRow("PT") << 1 << "imprimir (Ctrl+P)" << "sair (Esc)";
+        QTest::newRow("EN") << 3 << "print (Ctrl+P)" << "exit (Esc)";
+    }
+    void hintsNameTheKeys()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, print);
+        QFETCH(QString, exit);
+        auto view = open(&m_three);
+        // Applied again on a language change, a hint still names its keys once.
+        m_dispatcher->setLanguageCode(*languageFromNumber(language == 1 ? 3 : 1));
+        m_dispatcher->setLanguageCode(*languageFromNumber(language));
+        QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbPrint"))->toolTip(), print);
+        QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbExit"))->toolTip(), exit);
+        QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbPrint"))->accessibleName(), print.section(u' ', 0, 0));
+    }
+
+    // Every tool-bar command is a Tab stop that Enter presses.
+    void toolBarButtonsTakeTheFocusAndEnter()
+    {
+        auto view = open(&m_three);
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        auto *last = view->findChild<QToolButton *>(QStringLiteral("tbLastPage"));
+        pageView(view.get())->setFocus(Qt::TabFocusReason);
+        QWidget *focused = pageView(view.get());
+        for (int i = 0; i < 60 && focused != last; ++i) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+        }
+        QCOMPARE(focused, static_cast<QWidget *>(last));
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(view->currentPage(), 3);
+        // F10 goes to the first of them, as to a menu bar.
+        pageView(view.get())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pageView(view.get()), Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), view->findChild<QWidget *>(QStringLiteral("tbPrint")));
+    }
+
     void escCloses()
     {
         auto view = open(&m_three);

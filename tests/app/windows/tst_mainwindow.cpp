@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
+#include <QStyle>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QSqlDatabase>
@@ -419,6 +420,32 @@ private slots:
         QVERIFY(!hrefs.contains(QString()));
         QCOMPARE(hrefs.contains(site), !site.isEmpty());
         QVERIFY(hrefs.contains(QStringLiteral("https://www.eurodreams.com")));
+    }
+
+    void aClickOnTheWebLinkOpensItAndKeepsTheWindow()
+    {
+        QList<QUrl> opened;
+        if (TdlgAbout::webSite().isEmpty())
+            QSKIP("this build names no web site");
+        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        TdlgAbout about(m_main.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto *web = about.findChild<QLabel *>(QStringLiteral("LMDslWebSite"));
+        const QFontMetrics metrics(web->font());
+        const QRect link = QStyle::alignedRect(web->layoutDirection(), web->alignment(),
+                                               QSize(metrics.horizontalAdvance(TdlgAbout::webSite()), metrics.height()),
+                                               web->contentsRect());
+        QTest::mouseClick(web, Qt::LeftButton, {}, link.center());
+        QCOMPARE(opened, QList<QUrl>{QUrl(TdlgAbout::webSite())});
+        QVERIFY(about.isVisible());
+        // Beside its link the label is only part of the panel: a click there closes the window.
+        const QPoint beside = link.right() + 20 < web->width() ? QPoint(web->width() - 5, link.center().y())
+                                                               : QPoint(link.left() - 5, link.center().y());
+        QTest::mouseClick(web, Qt::LeftButton, {}, beside);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(opened.size(), 1);
+        LinkBrowser::setOpener({});
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/files.h"
+#include "common/accessibilitycheck.h"
 #include "common/testhttpserver.h"
 #include "app/windows/updatewizard.h"
 
@@ -151,12 +152,16 @@ void TestUpdateWizard::completeUpdate()
     QStringList seen;
     QString shownWhatsNew;
     QString title;
+    QStringList unnamed; // what a screen reader could not tell apart, page by page
+    bool cancelAtTheEnd = true;
     QTimer user;
     connect(&user, &QTimer::timeout, this, [&] {
         UpdateWizard *wizard = shownWizard();
         if (!wizard)
             return;
         title = wizard->windowTitle();
+        for (const QString &fault : accessibility::problems(wizard))
+            unnamed << QStringLiteral("page %1: %2").arg(wizard->currentId()).arg(fault);
         QAbstractButton *forward = forwardButton(wizard);
         switch (wizard->currentId()) {
         case UpdateWizard::WhatsNewPage:
@@ -169,6 +174,7 @@ void TestUpdateWizard::completeUpdate()
             }
             break;
         case UpdateWizard::CompletePage:
+            cancelAtTheEnd = wizard->button(QWizard::CancelButton)->isVisible();
             seen.append(wizard->button(QWizard::CustomButton1)->text());
             wizard->button(QWizard::CustomButton1)->click();
             return;
@@ -190,6 +196,10 @@ void TestUpdateWizard::completeUpdate()
 
     QCOMPARE(outcome, expected);
     QCOMPARE(restarts, 1);
+    // Once the update is in place only restarting or leaving is offered.
+    QVERIFY(!cancelAtTheEnd);
+    unnamed.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     QCOMPARE(noNews, 0);
     QCOMPARE(title, QStringLiteral("New version available"));
     QCOMPARE(shownWhatsNew, whatsNew);
