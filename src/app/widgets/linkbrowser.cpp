@@ -28,6 +28,7 @@ void LinkBrowser::setDocumentHtml(const QString &html)
 {
     setHtml(html);
     markBareAddresses();
+    keepAddressesWhole();
 }
 
 bool LinkBrowser::followLink(const QUrl &url)
@@ -44,9 +45,40 @@ bool LinkBrowser::followLink(const QUrl &url)
     return true;
 }
 
-void LinkBrowser::markBareAddresses()
+namespace {
+const QRegularExpression &webAddress()
 {
     static const QRegularExpression web(QStringLiteral(R"((https?://|www\.)[^\s<>"')\]]+[^\s<>"')\].,;:!?])"));
+    return web;
+}
+} // namespace
+
+void LinkBrowser::keepAddressesWhole()
+{
+    // A line may break after any "/", which leaves "https://" alone at a line's end; a word joiner after
+    // each slash keeps an address on one line (it moves whole to the next).
+    QTextDocument *doc = document();
+    QList<int> slashes;
+    for (QTextCursor found(doc);;) {
+        found = doc->find(webAddress(), found);
+        if (found.isNull())
+            break;
+        const QString address = found.selectedText();
+        for (int i = 0; i < address.size(); ++i) {
+            if (address.at(i) == u'/')
+                slashes << found.selectionStart() + i + 1;
+        }
+    }
+    for (auto it = slashes.crbegin(); it != slashes.crend(); ++it) {
+        QTextCursor at(doc);
+        at.setPosition(*it);
+        at.insertText(QString(QChar(0x2060)));
+    }
+}
+
+void LinkBrowser::markBareAddresses()
+{
+    const QRegularExpression &web = webAddress();
     QTextDocument *doc = document();
     QTextCursor found(doc);
     while (true) {

@@ -28,5 +28,6 @@ public:
 
 private:
     void markBareAddresses();
+    void keepAddressesWhole();
     QStringList m_known;
 };

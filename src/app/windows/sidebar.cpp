@@ -94,6 +94,17 @@ SideBarItem *SideBarGroup::addItem(QAction *action)
     return item;
 }
 
+int SideBarGroup::headerWidthHint() const
+{
+    return m_header->sizeHint().width();
+}
+
+int SideBarGroup::bodyMargins() const
+{
+    const QMargins margins = m_bodyLayout->contentsMargins();
+    return margins.left() + margins.right();
+}
+
 void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
 int SideBarGroup::animationDuration() { return g_rollDuration; }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class LinkBrowser;
+class QFrame;
 class QLabel;
 class StringListHolder;
 class Translator;
@@ -24,7 +25,9 @@ protected:
 
 private:
     void loadContent();
+    void fitToContent();
 
+    QFrame *m_panel;
     QLabel *m_programIcon;
     QLabel *m_imgCombinations;
     QLabel *m_imgSeparator;

@@ -2,6 +2,7 @@
 
 #include "core/i18n/languagedispatcher.h"
 #include "core/i18n/resources.h"
+#include "app/widgets/designedcolours.h"
 #include "app/widgets/linkbrowser.h"
 #include "app/widgets/translator.h"
 
@@ -11,9 +12,8 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
 {
     setObjectName(QStringLiteral("TdlgAbstract"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::Base, QColor(240, 240, 240));
+    QPalette pal = designedPalette();
+    pal.setColor(QPalette::Base, kDesignedBackground);
     setPalette(pal);
 
     m_reAbstract->setObjectName(QStringLiteral("reAbstract"));
@@ -26,6 +26,7 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
                                                              : LanguageCode::Portuguese;
     m_reAbstract->setDocumentHtml(resources::document(resources::DocumentFamily::Abstract, code));
     m_siLang = new Translator(this, QStringLiteral("TdlgAbstract"));
+    useDesignedPalette(this);
 }
 
 const QStringList &TdlgAbstract::knownAddresses()
