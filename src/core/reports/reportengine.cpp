@@ -138,7 +138,7 @@ private:
     // Texts that follow another start right of it; a line that passes the right margin moves left whole.
     void keepApart(const ReportBand &band, QList<ReportPageItem> &items) const
     {
-        constexpr qreal kGapMm = 1.0;
+        constexpr qreal kGapMm = 0.75; // the designed space between "Impresso em" and its date
         QList<int> line;
         for (int i = 0; i < band.elements.size(); ++i) {
             const QString &follows = band.elements[i].follows;
