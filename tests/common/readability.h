@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -177,10 +178,19 @@ inline QStringList problems(QWidget *window)
                 cut(header, title, header->fontMetrics().horizontalAdvance(title) + 2 * margin, header->sectionSize(c));
             }
         } else if (auto *browser = qobject_cast<QTextBrowser *>(w)) {
-            if (enabled && !browser->document()->isEmpty())
-                contrastOf(browser->viewport(), browser->viewport()->rect(),
-                           browser->palette().color(QPalette::Active, QPalette::Text),
-                           browser->toPlainText());
+            if (!enabled || browser->document()->isEmpty())
+                continue;
+            // The text colour, and every colour the document names for a part of it (links, headings).
+            QList<QColor> inks{browser->palette().color(QPalette::Active, QPalette::Text)};
+            for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (format.hasProperty(QTextFormat::ForegroundBrush) && !inks.contains(format.foreground().color()))
+                        inks << format.foreground().color();
+                }
+            }
+            for (const QColor &ink : std::as_const(inks))
+                contrastOf(browser->viewport(), browser->viewport()->rect(), ink, browser->toPlainText());
         }
     }
     return found;

@@ -185,6 +185,8 @@ GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : QWidget(parent)
     } else {
         layout->addWidget(createSingleChainArea(), 1);
     }
+    // Banners, markers and texts are drawn for the light grey display area, in any desktop palette.
+    useDesignedPalette(this);
     // A missing document stops the page here; the main window tells the user.
     loadDocuments(activeLanguage());
 
@@ -199,8 +201,6 @@ GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : QWidget(parent)
     });
     retranslate();
     loadDocuments(m_siLang->languageCode());
-    // Banners, markers and texts are drawn for the light grey display area, in any desktop palette.
-    useDesignedPalette(this);
     ActionUpdater::instance().requestRefresh();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QRegularExpression>
+#include <QEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -29,6 +31,34 @@ void LinkBrowser::setDocumentHtml(const QString &html)
     setHtml(html);
     markBareAddresses();
     keepAddressesWhole();
+    colourLinks();
+}
+
+void LinkBrowser::changeEvent(QEvent *event)
+{
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourLinks();
+}
+
+void LinkBrowser::colourLinks()
+{
+    // The HTML reader colours links from the application's palette; on a browser with colours of its own
+    // (the light grey of a page in a dark desktop) they take the browser's link colour instead.
+    const QBrush link = palette().link();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor() || fragment.charFormat().foreground() == link)
+                continue;
+            QTextCursor cursor(document());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setForeground(link);
+            cursor.mergeCharFormat(format);
+        }
+    }
 }
 
 bool LinkBrowser::followLink(const QUrl &url)

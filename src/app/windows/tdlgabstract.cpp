@@ -21,12 +21,12 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);
     layout->addWidget(m_reAbstract);
+    useDesignedPalette(this);
 
     const LanguageCode code = LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode()
                                                              : LanguageCode::Portuguese;
     m_reAbstract->setDocumentHtml(resources::document(resources::DocumentFamily::Abstract, code));
     m_siLang = new Translator(this, QStringLiteral("TdlgAbstract"));
-    useDesignedPalette(this);
 }
 
 const QStringList &TdlgAbstract::knownAddresses()

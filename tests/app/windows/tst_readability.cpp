@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "app/pages/gamepage.h"
 #include "app/pages/gamepages.h"
@@ -207,6 +209,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QStringList found = readability::problems(&preview) + fitProblems(&preview);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The tier text has its designed height at least, and whatever height the steps leave below them.
+    void tierTextTakesTheSpareHeight()
+    {
+        usePalette(false);
+        const std::unique_ptr<TdlgMain> window = mainWindow(LanguageCode::Portuguese);
+        QVERIFY(window->ShowPage(QStringLiteral("TdlgTotobola"), 53));
+        auto *page = qobject_cast<GamePage *>(window->activePage());
+        QVERIFY(page);
+        page->findChild<QTabWidget *>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        auto *text = page->findChild<QTextBrowser *>(QStringLiteral("re1P"));
+        auto *last = page->findChild<QLineEdit *>(QStringLiteral("edt1_1P"));
+        QVERIFY(text && last);
+        QVERIFY(text->height() >= page->setup().tierTextHeight);
+        // No empty band under the last step: the text took it.
+        const QWidget *content = last->parentWidget()->parentWidget();
+        const int below = content->height() - last->mapTo(content, QPoint(0, last->height())).y();
+        QVERIFY2(below < 20, qPrintable(QStringLiteral("%1 px empty below the steps, text %2 px").arg(below).arg(text->height())));
     }
 
     // The pictures of the README, taken only when asked for.

@@ -2,8 +2,11 @@
 
 #include "core/reports/printlayouts.h"
 #include "core/reports/reportengine.h"
+#include "core/reports/reportfonts.h"
 #include "core/reports/reportwriters.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,6 +34,7 @@ private slots:
     void longTableFlowsOntoFurtherPages();
     void searchMatchesCaseUnlessAskedNotTo();
     void footerDateAndTimeNeverOverlap_data();
+    void htmlFallsBackToFontsOfTahomasWidths();
     void footerDateAndTimeNeverOverlap();
 };
 
@@ -311,6 +315,34 @@ void TestReportLayouts::footerDateAndTimeNeverOverlap()
     for (int i = 1; i < footer.size(); ++i)
         QVERIFY2(footer[i].first >= footer[i - 1].second, qPrintable(words.join(u' ')));
     QVERIFY2(footer.last().second <= rightMargin * kPointsPerMm + 0.5, qPrintable(words.join(u' ')));
+}
+
+// Where Tahoma is missing, the HTML export's first stand-in that is present sets text about as wide, so
+// right-aligned columns keep inside their edge (DejaVu Sans is some 13 % wider).
+void TestReportLayouts::htmlFallsBackToFontsOfTahomasWidths()
+{
+    ensureReportFonts();
+    const QStringList families = cssFontFamilies(QStringLiteral("Tahoma")).remove(u'\'').split(QStringLiteral(", "));
+    QCOMPARE(families.first(), QStringLiteral("Tahoma"));
+    QCOMPARE(families.last(), QStringLiteral("sans-serif"));
+    QVERIFY(families.indexOf(QStringLiteral("Liberation Sans")) < families.indexOf(QStringLiteral("DejaVu Sans")));
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QSKIP("no Tahoma to measure against");
+    const QString sample = QStringLiteral("Probabilidades: 1 em 139 838 160 Percentagem 0,0000007151 %");
+    const auto width = [&](const QString &family) {
+        QFont font(family);
+        font.setPixelSize(100);
+        return QFontMetricsF(font).horizontalAdvance(sample);
+    };
+    const qreal tahoma = width(QStringLiteral("Tahoma"));
+    for (const QString &family : families.mid(1)) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        const qreal ratio = width(family) / tahoma;
+        QVERIFY2(qAbs(ratio - 1) < 0.05, qPrintable(QStringLiteral("%1: %2 of Tahoma's width").arg(family).arg(ratio)));
+        return;
+    }
+    QSKIP("none of the stand-ins is installed");
 }
 
 QTEST_MAIN(TestReportLayouts)
