@@ -15,6 +15,8 @@
 #include <vector>
 
 void benchMemo(); // bench_memo.cpp
+int benchSimulator(int argc, char **argv); // bench_simulator.cpp
+void benchCombinatorics(); // bench_combinatorics.cpp
 
 namespace {
 
@@ -66,8 +68,12 @@ void report(const char *operation, std::size_t digits, std::pair<double, double>
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // "aleatorium_bench simulate [TICKETS]" times the draw simulator alone.
+    if (argc > 1 && std::string(argv[1]) == "simulate")
+        return benchSimulator(argc - 2, argv + 2);
+
     const QLocale locale(QLocale::English);
     std::printf("%-28s %9s %12s %12s %8s\n", "operation", "digits", "ours ms", "GMP ms", "ratio");
 
@@ -130,5 +136,6 @@ int main()
     std::printf("(ratio = ours / raw GMP, median of %d samples; raw parse reads plain ASCII digits, "
                 "raw text writes into a ready buffer)\n", samples);
     benchMemo();
+    benchCombinatorics();
     return sink == 42 ? 1 : 0;
 }

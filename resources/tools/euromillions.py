@@ -16,6 +16,7 @@ import re
 from decimal import ROUND_HALF_EVEN, Decimal, getcontext
 
 import euromillions_prose as prose
+import glossary
 
 getcontext().prec = 60
 
@@ -241,10 +242,6 @@ def percent_text(n, sep):
     return whole + sep + frac + NBSP + "%"
 
 
-def quotient_text(ncf, sep):
-    return decimal_text(Decimal(NCP) / Decimal(ncf), 4, sep)
-
-
 _NUMBER = re.compile(r"(~?)(?<![\d.,])(\d{4,})(?!\d)")
 
 
@@ -334,48 +331,29 @@ def steps_table(L, steps, values):
             + "\n".join(rows) + "\n</table>\n")
 
 
-def formula_paragraphs(L, t, k, e):
-    factors = binomial_factors(k, e)
-    name = "ncp" if t == 1 else "ncf"
-    total = math.prod(math.comb(n, r) for n, r in factors)
-    line = (f"<p><b>{name}</b> = " + " × ".join(f"C({n}, {r})" for n, r in factors)
-            + " = " + " × ".join(group(math.comb(n, r)) for n, r in factors)
-            + f" = <b>{group(total)}</b></p>\n")
-    parts = [f"C({n}, {r}) = {n}! / ({r}! × {n - r}!) = {group(math.comb(n, r))}"
-             for n, r in factors]
-    return line + "<p>" + typeset(L["lang"], L["with_formula"]) + "<br>" + "<br>".join(parts) + "</p>\n"
-
-
-def odds_paragraph(L, t, k, e, last):
+def odds_sentence(L, t, k, e):
     sep = L["sep"]
-    if t == 1:
-        text = L["odds_tier1"].format(ncp=group(NCP), pct=percent_text(NCP, sep), step=last)
-    else:
-        ncf = ncf_of(k, e)
-        n = NCP // ncf
-        template = L["odds_exact"] if NCP % ncf == 0 else L["odds_cut"]
-        text = template.format(ncp=group(NCP), ncf=group(ncf), n=group(n),
-                               q=quotient_text(ncf, sep), pct=percent_text(n, sep),
-                               row=t, step=last)
-    return "<p>" + typeset(L["lang"], text) + "</p>\n"
+    ncf = 1 if t == 1 else ncf_of(k, e)
+    n = NCP // ncf
+    q = None if NCP % ncf == 0 else decimal_text(Decimal(NCP) / Decimal(ncf), 2, sep)
+    pct = glossary.percent(group(n), f"<b>{percent_text(n, sep)[:-2]}</b>",
+                          10 ** 13 % n == 0, NBSP)
+    return typeset(L["lang"], glossary.odds_sentence(L["lang"], group(NCP), group(ncf), group(n), pct, q))
 
 
 def tier_document(lang, L, P, t):
     k, e, steps = TIERS[t - 1]
     values = run_steps(steps)
-    intro, comment = P["tiers"][t - 1]
+    intro = P["tiers"][t - 1]
     caption = tab_caption(L, k, e)
     heading = typeset(lang, L["tier_heading"].format(
         t=L["ordinal"](t, True), tab=caption, hits=L["hits"](k, e)))
     title = f"{L['game']} – {L['ordinal'](t, False)} ({caption})"
-    body = (f"<h2>{heading}</h2>\n"
-            f"<p>{typeset(lang, group_prose(intro))}</p>\n"
-            + formula_paragraphs(L, t, k, e)
-            + f"<h3>{L['h_steps']}</h3>\n"
-            + steps_table(L, steps, values)
-            + f"<p>{typeset(lang, group_prose(comment))}</p>\n"
-            + f"<h3>{L['h_odds']}</h3>\n"
-            + odds_paragraph(L, t, k, e, len(steps)))
+    # Why the count is what it is, and what it gives; the banner above shows the formula and the
+    # table the steps' own work, so the text reads without scrolling.
+    body = (f"<p><b>{heading}.</b> {typeset(lang, group_prose(intro))} {odds_sentence(L, t, k, e)}</p>\n"
+            + f"<h4>{L['h_steps']}</h4>\n"
+            + steps_table(L, steps, values))
     return page(lang, title, body)
 
 
@@ -410,7 +388,11 @@ def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts")
     os.makedirs(out, exist_ok=True)
     for word, lang, sep in LANGUAGES:
-        L = dict(prose.LABELS[lang], sep=sep, lang=lang)
+        words = glossary.terms(lang)
+        L = dict(prose.LABELS[lang], sep=sep, lang=lang, game=words["games"]["EUROMILLIONS"],
+                 ordinal=words["prize"], h_steps=words["steps_heading"],
+                 th_step=words["th_step"], th_button=words["th_button"],
+                 th_result=words["th_result"], th_what=words["th_what"])
         P = prose.TEXTS[lang]
         assert len(P["tiers"]) == 13
         docs = {f"EUROMILLIONS_{word}": description_document(lang, L, P)}

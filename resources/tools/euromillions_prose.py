@@ -1,9 +1,8 @@
 """Words and hand-written prose of the EuroMillions documents, per language.
 
 Integers of four or more digits written plainly here are grouped by the
-generator ("~2004" keeps a year as it is). Tier texts are (intro, comment):
-the intro tells how the count comes about, the comment walks through the
-tab's steps.
+generator ("~2004" keeps a year as it is). Tier texts tell why
+the count is what it is; the steps themselves are the table below them.
 """
 
 
@@ -15,17 +14,10 @@ def _plural(n, one, many):
 
 LABELS = {
     "pt": {
-        "game": "Euromilhões",
         "n_letter": "N", "s_letter": "E",
-        "ordinal": lambda t, rich: f"{t}.º prémio",
         "hits": lambda k, e: _plural(k, "número", "números")
         + (" sem estrelas" if e == 0 else " e " + _plural(e, "estrela", "estrelas")),
         "tier_heading": "{t} ({tab}): {hits}",
-        "with_formula": "Cada combinação escreve-se com factoriais, C(n, r) = n! / (r! × (n − r)!):",
-        "h_steps": "Os passos no separador",
-        "h_odds": "A probabilidade",
-        "th_step": "Passo", "th_button": "Botão", "th_result": "Resultado",
-        "th_what": "O que o programa calcula",
         "odds_caption": "1 em",
         "step_ref": "passo {}",
         "two": "2 (= 2!)",
@@ -35,34 +27,14 @@ LABELS = {
         "k_fact": "com {k} = {f}",
         "knote": {"2x10": "com {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "com {k} = A",
                   "2xC": "com {k} = 2 × C", "C": "com {k} = C"},
-        "odds_tier1": "O último passo, <b>A * B</b> (passo {step}), multiplica as duas contagens: "
-        "ncp = <b>{ncp}</b>. Só uma destas combinações ganha o 1.º prémio, por isso a probabilidade "
-        "é de 1 em {ncp}, ou seja, 100 / {ncp} = <b>{pct}</b>. O programa guarda os dois valores na "
-        "linha 1 da tabela do primeiro separador. Os outros doze separadores usam este número como "
-        "constante fixa e dividem-no pelo seu próprio ncf.",
-        "odds_exact": "O último passo (passo {step}, botão <b>1 em</b>) divide ncp = {ncp} pelo "
-        "ncf = {ncf}. A divisão é exacta: a probabilidade é de <b>1 em {n}</b>, e a percentagem, "
-        "100 / {n} = <b>{pct}</b>. Os dois valores ficam guardados na linha {row} da tabela do "
-        "primeiro separador.",
-        "odds_cut": "O último passo (passo {step}, botão <b>1 em</b>) divide ncp = {ncp} pelo "
-        "ncf = {ncf}. O quociente exacto é cerca de {q}; o programa fica só com a parte inteira e "
-        "mostra <b>1 em {n}</b>. Este valor fica guardado na linha {row} da tabela do primeiro "
-        "separador, com a percentagem 100 / {n} = <b>{pct}</b>.",
         "th_tier": "Prémio", "th_hits": "Acertos", "th_odds": "Probabilidade: 1 em",
         "th_percent": "Percentagem",
     },
     "de": {
-        "game": "EuroMillionen",
         "n_letter": "Z", "s_letter": "S",
-        "ordinal": lambda t, rich: f"Gewinnklasse {t}",
         "hits": lambda k, e: _plural(k, "Zahl", "Zahlen")
         + (" ohne Stern" if e == 0 else " und " + _plural(e, "Stern", "Sterne")),
         "tier_heading": "{t} ({tab}): {hits}",
-        "with_formula": "Mit Fakultäten geschrieben, C(n, r) = n! / (r! × (n − r)!):",
-        "h_steps": "Die Schritte auf der Registerkarte",
-        "h_odds": "Die Gewinnchance",
-        "th_step": "Schritt", "th_button": "Schaltfläche", "th_result": "Ergebnis",
-        "th_what": "Was das Programm rechnet",
         "odds_caption": "1 in",
         "step_ref": "Schritt {}",
         "two": "2 (= 2!)",
@@ -72,35 +44,14 @@ LABELS = {
         "k_fact": "mit {k} = {f}",
         "knote": {"2x10": "mit {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "mit {k} = A",
                   "2xC": "mit {k} = 2 × C", "C": "mit {k} = C"},
-        "odds_tier1": "Der letzte Schritt, <b>A * B</b> (Schritt {step}), multipliziert die beiden "
-        "Anzahlen: ncp = <b>{ncp}</b>. Nur eine dieser Kombinationen gewinnt in Gewinnklasse 1, die "
-        "Chance beträgt also 1 zu {ncp}, in Prozent 100 / {ncp} = <b>{pct}</b>. Das Programm trägt "
-        "beide Werte in Zeile 1 der Tabelle auf der ersten Registerkarte ein. Die anderen zwölf "
-        "Registerkarten verwenden diese Zahl als feste Konstante und teilen sie durch ihr eigenes ncf.",
-        "odds_exact": "Der letzte Schritt (Schritt {step}, Schaltfläche <b>1 in</b>) teilt "
-        "ncp = {ncp} durch ncf = {ncf}. Die Division geht auf: Die Chance beträgt <b>1 zu {n}</b>, "
-        "in Prozent 100 / {n} = <b>{pct}</b>. Beide Werte stehen danach in Zeile {row} der Tabelle "
-        "auf der ersten Registerkarte.",
-        "odds_cut": "Der letzte Schritt (Schritt {step}, Schaltfläche <b>1 in</b>) teilt "
-        "ncp = {ncp} durch ncf = {ncf}. Der genaue Quotient beträgt etwa {q}; das Programm behält "
-        "nur den ganzzahligen Teil und zeigt <b>1 zu {n}</b>. Dieser Wert wird zusammen mit dem "
-        "Prozentsatz 100 / {n} = <b>{pct}</b> in Zeile {row} der Tabelle auf der ersten "
-        "Registerkarte gespeichert.",
-        "th_tier": "Gewinnklasse", "th_hits": "Treffer", "th_odds": "Chance: 1 zu",
+        "th_tier": "Preis", "th_hits": "Treffer", "th_odds": "Chance: 1 zu",
         "th_percent": "Prozentsatz",
     },
     "en": {
-        "game": "EuroMillions",
         "n_letter": "N", "s_letter": "S",
-        "ordinal": lambda t, rich: f"Prize tier {t}",
         "hits": lambda k, e: _plural(k, "number", "numbers")
         + (", no star" if e == 0 else " and " + _plural(e, "star", "stars")),
         "tier_heading": "{t} ({tab}): {hits}",
-        "with_formula": "In factorials, with C(n, r) = n! / (r! × (n − r)!):",
-        "h_steps": "The steps on the tab",
-        "h_odds": "The odds",
-        "th_step": "Step", "th_button": "Button", "th_result": "Result",
-        "th_what": "What the program computes",
         "odds_caption": "1 in",
         "step_ref": "step {}",
         "two": "2 (= 2!)",
@@ -110,34 +61,14 @@ LABELS = {
         "k_fact": "with {k} = {f}",
         "knote": {"2x10": "with {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "with {k} = A",
                   "2xC": "with {k} = 2 × C", "C": "with {k} = C"},
-        "odds_tier1": "The last step, <b>A * B</b> (step {step}), multiplies the two counts: "
-        "ncp = <b>{ncp}</b>. Only one of these combinations wins the jackpot, so the odds are 1 in "
-        "{ncp}, a percentage of 100 / {ncp} = <b>{pct}</b>. The program writes both values into "
-        "row 1 of the table on the first tab. The other twelve tabs use this number as a fixed "
-        "constant and divide it by their own ncf.",
-        "odds_exact": "The last step (step {step}, button <b>1 in</b>) divides ncp = {ncp} by "
-        "ncf = {ncf}. The division comes out even: the odds are <b>1 in {n}</b>, and the "
-        "percentage is 100 / {n} = <b>{pct}</b>. Both values go into row {row} of the table on the "
-        "first tab.",
-        "odds_cut": "The last step (step {step}, button <b>1 in</b>) divides ncp = {ncp} by "
-        "ncf = {ncf}. The exact quotient is about {q}; the program keeps the whole part only and "
-        "shows <b>1 in {n}</b>. This value goes into row {row} of the table on the first tab, "
-        "together with the percentage 100 / {n} = <b>{pct}</b>.",
-        "th_tier": "Prize tier", "th_hits": "Hits", "th_odds": "Odds: 1 in",
+        "th_tier": "Prize", "th_hits": "Hits", "th_odds": "Odds: 1 in",
         "th_percent": "Percentage",
     },
     "es": {
-        "game": "Euromillones",
         "n_letter": "N", "s_letter": "E",
-        "ordinal": lambda t, rich: f"{t}.ª categoría",
         "hits": lambda k, e: _plural(k, "número", "números")
         + (" sin estrellas" if e == 0 else " y " + _plural(e, "estrella", "estrellas")),
         "tier_heading": "{t} ({tab}): {hits}",
-        "with_formula": "Con factoriales, siendo C(n, r) = n! / (r! × (n − r)!):",
-        "h_steps": "Los pasos de la pestaña",
-        "h_odds": "La probabilidad",
-        "th_step": "Paso", "th_button": "Botón", "th_result": "Resultado",
-        "th_what": "Qué calcula el programa",
         "odds_caption": "1 en",
         "step_ref": "paso {}",
         "two": "2 (= 2!)",
@@ -147,35 +78,14 @@ LABELS = {
         "k_fact": "con {k} = {f}",
         "knote": {"2x10": "con {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "con {k} = A",
                   "2xC": "con {k} = 2 × C", "C": "con {k} = C"},
-        "odds_tier1": "El último paso, <b>A * B</b> (paso {step}), multiplica las dos cantidades: "
-        "ncp = <b>{ncp}</b>. Solo una de estas combinaciones gana el bote, así que la probabilidad "
-        "es de 1 entre {ncp}, es decir, 100 / {ncp} = <b>{pct}</b>. El programa escribe ambos "
-        "valores en la fila 1 de la tabla de la primera pestaña. Las otras doce pestañas usan este "
-        "número como constante fija y lo dividen entre su propio ncf.",
-        "odds_exact": "El último paso (paso {step}, botón <b>1 en</b>) divide ncp = {ncp} entre "
-        "ncf = {ncf}. La división es exacta: la probabilidad es de <b>1 entre {n}</b>, y el "
-        "porcentaje, 100 / {n} = <b>{pct}</b>. Ambos valores se guardan en la fila {row} de la "
-        "tabla de la primera pestaña.",
-        "odds_cut": "El último paso (paso {step}, botón <b>1 en</b>) divide ncp = {ncp} entre "
-        "ncf = {ncf}. El cociente exacto es aproximadamente {q}; el programa se queda solo con la "
-        "parte entera y muestra <b>1 entre {n}</b>. Junto con el porcentaje 100 / {n} = "
-        "<b>{pct}</b>, este valor se guarda en la fila {row} de la tabla de la primera pestaña.",
-        "th_tier": "Categoría", "th_hits": "Aciertos", "th_odds": "Probabilidad: 1 entre",
+        "th_tier": "Premio", "th_hits": "Aciertos", "th_odds": "Probabilidad: 1 entre",
         "th_percent": "Porcentaje",
     },
     "fr": {
-        "game": "EuroMillions",
         "n_letter": "N", "s_letter": "E",
-        "ordinal": lambda t, rich: (("1<sup>er</sup>" if rich else "1er") if t == 1
-                                    else (f"{t}<sup>e</sup>" if rich else f"{t}e")) + " rang",
         "hits": lambda k, e: _plural(k, "numéro", "numéros")
         + (" sans étoile" if e == 0 else " et " + _plural(e, "étoile", "étoiles")),
         "tier_heading": "{t} ({tab}) : {hits}",
-        "with_formula": "En factorielles, avec C(n, r) = n! / (r! × (n − r)!) :",
-        "h_steps": "Les étapes de l’onglet",
-        "h_odds": "La probabilité",
-        "th_step": "Étape", "th_button": "Bouton", "th_result": "Résultat",
-        "th_what": "Ce que calcule le programme",
         "odds_caption": "1 à",
         "step_ref": "étape {}",
         "two": "2 (= 2!)",
@@ -185,34 +95,14 @@ LABELS = {
         "k_fact": "avec {k} = {f}",
         "knote": {"2x10": "avec {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "avec {k} = A",
                   "2xC": "avec {k} = 2 × C", "C": "avec {k} = C"},
-        "odds_tier1": "La dernière étape, <b>A * B</b> (étape {step}), multiplie les deux "
-        "nombres : ncp = <b>{ncp}</b>. Une seule de ces combinaisons remporte le jackpot ; la "
-        "probabilité est donc de 1 sur {ncp}, soit 100 / {ncp} = <b>{pct}</b>. Le programme inscrit "
-        "ces deux valeurs à la ligne 1 du tableau du premier onglet. Les douze autres onglets "
-        "utilisent ce nombre comme une constante et le divisent par leur propre ncf.",
-        "odds_exact": "La dernière étape (étape {step}, bouton <b>1 à</b>) divise ncp = {ncp} par "
-        "ncf = {ncf}. La division tombe juste : la probabilité est de <b>1 sur {n}</b>, soit "
-        "100 / {n} = <b>{pct}</b>. Ces deux valeurs vont à la ligne {row} du tableau du premier "
-        "onglet.",
-        "odds_cut": "La dernière étape (étape {step}, bouton <b>1 à</b>) divise ncp = {ncp} par "
-        "ncf = {ncf}. Le quotient exact vaut environ {q} ; le programme n’en garde que la partie "
-        "entière et affiche <b>1 sur {n}</b>. Cette valeur est inscrite à la ligne {row} du tableau du "
-        "premier onglet, avec le pourcentage 100 / {n} = <b>{pct}</b>.",
-        "th_tier": "Rang", "th_hits": "Bons numéros", "th_odds": "Probabilité : 1 sur",
+        "th_tier": "Prix", "th_hits": "Bons numéros", "th_odds": "Probabilité : 1 sur",
         "th_percent": "Pourcentage",
     },
     "it": {
-        "game": "EuroMillions",
         "n_letter": "N", "s_letter": "S",
-        "ordinal": lambda t, rich: f"{t}ª categoria",
         "hits": lambda k, e: _plural(k, "numero", "numeri")
         + (" senza stelle" if e == 0 else " e " + _plural(e, "stella", "stelle")),
         "tier_heading": "{t} ({tab}): {hits}",
-        "with_formula": "Con i fattoriali, essendo C(n, r) = n! / (r! × (n − r)!):",
-        "h_steps": "I passi della scheda",
-        "h_odds": "La probabilità",
-        "th_step": "Passo", "th_button": "Pulsante", "th_result": "Risultato",
-        "th_what": "Che cosa calcola il programma",
         "odds_caption": "1 a",
         "step_ref": "passo {}",
         "two": "2 (= 2!)",
@@ -222,20 +112,7 @@ LABELS = {
         "k_fact": "con {k} = {f}",
         "knote": {"2x10": "con {k} = 2 × 10 = C(2, 1) × C(10, 1)", "A": "con {k} = A",
                   "2xC": "con {k} = 2 × C", "C": "con {k} = C"},
-        "odds_tier1": "L’ultimo passo, <b>A * B</b> (passo {step}), moltiplica i due conteggi: "
-        "ncp = <b>{ncp}</b>. Una sola di queste combinazioni vince il jackpot, quindi la probabilità "
-        "è di 1 su {ncp}, cioè 100 / {ncp} = <b>{pct}</b>. Il programma scrive entrambi i valori "
-        "nella riga 1 della tabella della prima scheda. Le altre dodici schede usano questo numero "
-        "come costante fissa e lo dividono per il proprio ncf.",
-        "odds_exact": "L’ultimo passo (passo {step}, pulsante <b>1 a</b>) divide ncp = {ncp} per "
-        "ncf = {ncf}. La divisione è esatta: la probabilità è di <b>1 su {n}</b>, e la percentuale "
-        "è 100 / {n} = <b>{pct}</b>. Entrambi i valori finiscono nella riga {row} della tabella "
-        "della prima scheda.",
-        "odds_cut": "L’ultimo passo (passo {step}, pulsante <b>1 a</b>) divide ncp = {ncp} per "
-        "ncf = {ncf}. Il quoziente esatto vale circa {q}; il programma tiene solo la parte intera e "
-        "mostra <b>1 su {n}</b>. Questo valore viene salvato nella riga {row} della tabella della "
-        "prima scheda, insieme alla percentuale 100 / {n} = <b>{pct}</b>.",
-        "th_tier": "Categoria", "th_hits": "Successi", "th_odds": "Probabilità: 1 su",
+        "th_tier": "Premio", "th_hits": "Successi", "th_odds": "Probabilità: 1 su",
         "th_percent": "Percentuale",
     },
 }
@@ -256,7 +133,7 @@ TEXTS["pt"] = {
 <p>Duas abreviaturas acompanham esta página e os seus textos. <b>ncp</b>, o número de casos possíveis, é o número de apostas diferentes; <b>ncf</b>, o número de casos favoráveis, é o número dessas apostas que ganham um determinado prémio. Sendo todas as apostas igualmente prováveis, a probabilidade de um prémio é de 1 em ncp / ncf.</p>
 <p>O número de maneiras de escolher r elementos entre n, sem contar a ordem, é a combinação C(n, r) = n! / (r! × (n − r)!), em que n! = 1 × 2 × … × n é o factorial de n. Assim,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
 <p>Num prémio com k números e s estrelas certos, os k números acertados escolhem-se entre os 5 sorteados e os outros 5 − k números da aposta entre os 45 que não saíram; o mesmo para as estrelas, entre as 2 sorteadas e as 10 que não saíram:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>Cada separador de prémio divide ncp pelo seu ncf e fica com a parte inteira: a probabilidade «1 em N». A percentagem é 100 / N.</p>
+<p>Cada separador de prémio divide ncp pelo seu ncf e fica com a parte inteira: a probabilidade «1 em N». Em percentagem, (100 / N) %.</p>
 <h2>Os 13 prémios</h2>
 {table}<p>Ao todo, os 13 prémios somam {wins} combinações premiadas: cerca de uma aposta em cada {ratio} ganha algum prémio (ncp / {wins}). A ordem dos prémios segue a sua raridade e não apenas o número de acertos: 3 números com 2 estrelas (6.º prémio) é mais raro do que 4 números sem estrelas (7.º prémio), e 2 números com 2 estrelas (8.º) mais raro do que 3 números com 1 estrela (9.º).</p>
 <h2>Como usar os passos</h2>
@@ -268,32 +145,19 @@ TEXTS["pt"] = {
 <p>O artigo sobre o Euromilhões na Wikipédia: {link}</p>
 """,
     "tiers": [
-        ("O 1.º prémio exige os 5 números e as 2 estrelas. De todas as combinações que se podem jogar, só uma o consegue; por isso este separador conta todas: ncp, o número de casos possíveis. Os 5 números formam uma combinação de 50 elementos 5 a 5, as 2 estrelas uma combinação de 12 elementos 2 a 2, e qualquer escolha de números pode juntar-se a qualquer escolha de estrelas, pelo que as duas contagens se multiplicam.",
-         "Os passos 1 a 4 preparam os números: 50!, 5!, 45! e o produto 5! × 45!. O passo 9 divide 50! por esse produto e dá (A) = C(50, 5) = 2118760. Os passos 5 a 8 fazem o mesmo para as estrelas, com 12!, 2! e 10!, e o passo 10 dá (B) = C(12, 2) = 66. O factorial de 50 tem 65 algarismos, mas o quociente é exacto: 5! × 45! divide 50! sem resto."),
-        ("O 2.º prémio exige os 5 números e exactamente uma das duas estrelas. Os números só podem ser acertados de uma maneira, C(5, 5) = 1. Uma das 2 estrelas sorteadas tem de estar no boletim, o que pode acontecer de C(2, 1) = 2 maneiras, e a outra estrela do boletim tem de ser uma das 10 que não saíram, de C(10, 1) = 10 maneiras.",
-         "O separador chega a 20 por um atalho. A (passo 5) é 5! × 2! × 10! e B (passo 7) é 5! × 9!. No quociente A / B o 5! desaparece, e isso é o C(5, 5) = 1 dos números; 2! = 2 é C(2, 1), e 10! / 9! = 10 é C(10, 1). Assim, A / B = 870912000 / 43545600 = 20."),
-        ("Cinco números e nenhuma estrela: os números, de novo, de C(5, 5) = 1 maneira, enquanto as duas estrelas do boletim têm de estar entre as 10 que não saíram, de C(10, 2) = 45 maneiras.",
-         "É o separador mais curto. Os passos 1 a 4 calculam 10!, 2!, 8! e o produto 2! × 8! = 80640, e o passo 5 divide: 3628800 / 80640 = 45, que já é o ncf deste prémio."),
-        ("Quatro números e as duas estrelas. Os 4 números acertados podem ser quaisquer 4 dos 5 sorteados, C(5, 4) = 5 maneiras; o quinto número do boletim é um dos 45 que não saíram, C(45, 1) = 45 maneiras; e as duas estrelas estão certas, C(2, 2) = 1.",
-         "A (passo 3) é 5! × 45! e B (passo 6) é 4! × 44!, números com 59 e 56 algarismos. O seu quociente junta duas fracções numa só: A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Quatro números e uma estrela: C(5, 4) = 5 maneiras para os números acertados, C(45, 1) = 45 para o número falhado e, nas estrelas, as mesmas 2 × 10 = 20 maneiras do 2.º prémio.",
-         "Aqui o separador divide antes de multiplicar: A = 5! / 4! = 5 (passo 3) e B = 45! / 44! = 45 (passo 6). O passo 7, <b>A * B * 2 * 10</b>, multiplica A × B = 225 pelo factor fixo 20 = C(2, 1) × C(10, 1), que este separador não volta a calcular."),
-        ("Três números e as duas estrelas. Os 3 números acertados são 3 dos 5 sorteados, C(5, 3) = 10 maneiras; os outros 2 números do boletim vêm dos 45 que não saíram, C(45, 2) = 990 maneiras; as duas estrelas estão certas, C(2, 2) = 1.",
-         "O passo 3 mostra 3! × 2! = 12, usando o número fixo 2 em lugar de 2!. O passo 4 obtém A = C(5, 3) com duas divisões, (5! / 3!) / 2 = 10, o mesmo que 5! / (3! × 2!); espera pelo passo 3, embora não o leia. Os passos 7 e 8 fazem o mesmo para os números falhados: 2 × 43! e B = 45! / (2! × 43!) = 990. O passo 9 multiplica: A × B = 9900."),
-        ("Quatro números e nenhuma estrela: C(5, 4) = 5 maneiras para os números acertados, C(45, 1) = 45 para o quinto número e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras.",
-         "O passo 8 é o único da página que usa um factorial que não mostra: calcula 8! na hora e multiplica-o por 2, o que dá 2! × 8! = 80640. O passo 9 dá então C = 10! / (2! × 8!) = 45. O passo 10, <b>A * B * C</b>, multiplica B por C e depois por 5, o valor de A no passo 3: 5 × 45 × 45 = 10125."),
-        ("Dois números e as duas estrelas. Os 2 números acertados são 2 dos 5 sorteados, C(5, 2) = 10 maneiras; os outros 3 números do boletim vêm dos 45 que não saíram, C(45, 3) = 14190 maneiras; as duas estrelas estão certas, C(2, 2) = 1.",
-         "O passo 3 multiplica o 2 fixo (por 2!) por 3!, e o passo 4 divide 5! por esse produto: A = 120 / 12 = 10. Os passos 5 a 8 repetem o esquema com 45! e 42!: o passo 7 é 3! × 42!, aproveitando o 3! do passo 2, e B = 45! / (3! × 42!) = 14190. Passo 9: A × B = 141900."),
-        ("Três números e uma estrela: C(5, 3) = 10 e C(45, 2) = 990 para os números, e 2 × 10 = 20 maneiras para as estrelas, como no 2.º e no 5.º prémios.",
-         "Os passos 1 a 8 seguem os do 6.º prémio (A = 10 e B = 990), com uma diferença: o passo 4 divide 5! pelo 12 do passo 3 num só quociente. O passo 9, <b>A * B * 2 * 10</b>, multiplica A × B = 9900 pelo factor fixo 20."),
-        ("Três números e nenhuma estrela: C(5, 3) = 10 e C(45, 2) = 990 para os números, e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras.",
-         "Este separador usa três vezes o divisor fixo 2, o valor de 2!: A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 e C = (10! / 8!) / 2 = 45. O passo 10, <b>A * B * C</b>, só fica disponível quando A, B e C estão calculados; multiplica B por C e depois por 10, o valor de A."),
-        ("Um número e as duas estrelas. O número acertado é um dos 5 sorteados, C(5, 1) = 5 maneiras; os outros 4 números do boletim vêm dos 45 que não saíram, C(45, 4) = 148995 maneiras; as duas estrelas estão certas, C(2, 2) = 1. Um só número só dá prémio acompanhado das duas estrelas.",
-         "A = 5! / 4! = 5 (passo 3); é igual a C(5, 1), porque 5! / (1! × 4!) = 5! / 4!. O passo 6 calcula B = (45! / 41!) / 24 = 148995, com 24 = 4!. O passo 7 multiplica: A × B = 744975."),
-        ("Dois números e uma estrela: C(5, 2) = 10 e C(45, 3) = 14190 para os números, e 2 × 10 = 20 maneiras para as estrelas.",
-         "O passo 3 calcula o que a sua legenda diz, A = 5! / (2! × 3!): divide 5! por 3! e depois por 2, o valor de 2!, e mostra 10. O passo 6 dá B = (45! / 42!) / 6 = 14190, com 6 = 3!. Os passos 7 a 9 dão C = 10! / 9! = 10, o C(10, 1) da estrela falhada. O passo 10, <b>A * B * 2 * C</b>, multiplica A × B = 141900 por 2 × C = 20: ncf = 2838000."),
-        ("O último prémio: dois números e nenhuma estrela. C(5, 2) = 10 e C(45, 3) = 14190 para os números, e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras. É o prémio mais frequente do jogo.",
-         "A = 10 e B = 14190 obtêm-se como no 12.º prémio; o passo 9 dá C = (10! / 8!) / 2 = 45. O passo 10, <b>A * B * C</b>, multiplica A × B = 141900 por 45: ncf = 6385500. A probabilidade abaixo mostra bem que o programa só guarda a parte inteira de ncp / ncf."),
+        "O 1.º prémio exige os 5 números e as 2 estrelas. De todas as combinações que se podem jogar, só uma o consegue; por isso este separador conta todas: ncp, o número de casos possíveis. Os 5 números formam uma combinação de 50 elementos 5 a 5, as 2 estrelas uma combinação de 12 elementos 2 a 2, e qualquer escolha de números pode juntar-se a qualquer escolha de estrelas, pelo que as duas contagens se multiplicam.",
+        "O 2.º prémio exige os 5 números e exactamente uma das duas estrelas. Os números só podem ser acertados de uma maneira, C(5, 5) = 1. Uma das 2 estrelas sorteadas tem de estar na aposta, o que pode acontecer de C(2, 1) = 2 maneiras, e a outra estrela da aposta tem de ser uma das 10 que não saíram, de C(10, 1) = 10 maneiras.",
+        "Cinco números e nenhuma estrela: os números, de novo, de C(5, 5) = 1 maneira, enquanto as duas estrelas da aposta têm de estar entre as 10 que não saíram, de C(10, 2) = 45 maneiras.",
+        "Quatro números e as duas estrelas. Os 4 números acertados podem ser quaisquer 4 dos 5 sorteados, C(5, 4) = 5 maneiras; o quinto número da aposta é um dos 45 que não saíram, C(45, 1) = 45 maneiras; e as duas estrelas estão certas, C(2, 2) = 1.",
+        "Quatro números e uma estrela: C(5, 4) = 5 maneiras para os números acertados, C(45, 1) = 45 para o número falhado e, nas estrelas, as mesmas 2 × 10 = 20 maneiras do 2.º prémio.",
+        "Três números e as duas estrelas. Os 3 números acertados são 3 dos 5 sorteados, C(5, 3) = 10 maneiras; os outros 2 números da aposta vêm dos 45 que não saíram, C(45, 2) = 990 maneiras; as duas estrelas estão certas, C(2, 2) = 1.",
+        "Quatro números e nenhuma estrela: C(5, 4) = 5 maneiras para os números acertados, C(45, 1) = 45 para o quinto número e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras.",
+        "Dois números e as duas estrelas. Os 2 números acertados são 2 dos 5 sorteados, C(5, 2) = 10 maneiras; os outros 3 números da aposta vêm dos 45 que não saíram, C(45, 3) = 14190 maneiras; as duas estrelas estão certas, C(2, 2) = 1.",
+        "Três números e uma estrela: C(5, 3) = 10 e C(45, 2) = 990 para os números, e 2 × 10 = 20 maneiras para as estrelas, como no 2.º e no 5.º prémios.",
+        "Três números e nenhuma estrela: C(5, 3) = 10 e C(45, 2) = 990 para os números, e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras.",
+        "Um número e as duas estrelas. O número acertado é um dos 5 sorteados, C(5, 1) = 5 maneiras; os outros 4 números da aposta vêm dos 45 que não saíram, C(45, 4) = 148995 maneiras; as duas estrelas estão certas, C(2, 2) = 1. Um só número só dá prémio acompanhado das duas estrelas.",
+        "Dois números e uma estrela: C(5, 2) = 10 e C(45, 3) = 14190 para os números, e 2 × 10 = 20 maneiras para as estrelas.",
+        "O último prémio: dois números e nenhuma estrela. C(5, 2) = 10 e C(45, 3) = 14190 para os números, e as duas estrelas entre as 10 que não saíram, C(10, 2) = 45 maneiras. É o prémio mais frequente do jogo.",
     ],
 }
 
@@ -303,49 +167,36 @@ TEXTS["en"] = {
     "description": """<h1>EuroMillions</h1>
 <p>EuroMillions is a lottery played in several European countries with one common draw. It was launched in February ~2004 by France, Spain and the United Kingdom; Austria, Belgium, Ireland, Luxembourg, Portugal and Switzerland joined in the same year. Because the stakes of all countries go into one pool, its jackpots reach sums that no national lottery could pay. Since ~2011 there have been two draws a week, on Tuesday and Friday evenings, held in Paris.</p>
 <h2>The rules</h2>
-<p>A bet consists of 5 different main numbers from 1 to 50 and 2 different stars (the “Lucky Stars”) from 1 to 12. The draw picks 5 numbers and 2 stars in the same way. The order in which they come out does not matter, so both the bet and the draw are combinations. At first there were 9 stars to choose from, in ~2011 they became 11, and since ~2016 there have been 12. A bet wins if it matches at least 2 numbers, or 1 number together with both stars; that gives 13 prize tiers, from 5 numbers and 2 stars down to 2 numbers and no star.</p>
+<p>A bet consists of 5 different main numbers from 1 to 50 and 2 different stars (the “Lucky Stars”) from 1 to 12. The draw picks 5 numbers and 2 stars in the same way. The order in which they come out does not matter, so both the bet and the draw are combinations. At first there were 9 stars to choose from, in ~2011 they became 11, and since ~2016 there have been 12. A bet wins if it matches at least 2 numbers, or 1 number together with both stars; that gives 13 prizes, from 5 numbers and 2 stars down to 2 numbers and no star.</p>
 <h2>ncp and ncf</h2>
-<p>Two abbreviations run through this page and its texts; they come from the Portuguese “número de casos possíveis” and “número de casos favoráveis”. <b>ncp</b>, the number of possible cases, is the number of different bets; <b>ncf</b>, the number of favourable cases, is the number of those bets that win a given prize tier. As every bet is equally likely, the odds of a tier are 1 in ncp / ncf.</p>
+<p>Two abbreviations run through this page and its texts; they come from the Portuguese “número de casos possíveis” and “número de casos favoráveis”. <b>ncp</b>, the number of possible cases, is the number of different bets; <b>ncf</b>, the number of favourable cases, is the number of those bets that win a given prize. As every bet is equally likely, the odds of a prize are 1 in ncp / ncf.</p>
 <p>The number of ways to choose r elements out of n, regardless of order, is the combination C(n, r) = n! / (r! × (n − r)!), where n! = 1 × 2 × … × n is the factorial of n. So<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
-<p>For a tier with k numbers and s stars right, the k numbers hit are chosen among the 5 drawn and the other 5 − k numbers of the bet among the 45 not drawn; the same goes for the stars, among the 2 drawn and the 10 not drawn:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>The tab of each tier divides ncp by its ncf and keeps the whole part: the odds “1 in N”. The percentage is 100 / N.</p>
-<h2>The 13 prize tiers</h2>
-{table}<p>Together the 13 tiers hold {wins} winning combinations: roughly one bet in {ratio} wins some prize (ncp / {wins}). The order of the tiers follows their rarity, not just the number of hits: 3 numbers with 2 stars (tier 6) is rarer than 4 numbers without a star (tier 7), and 2 numbers with 2 stars (tier 8) rarer than 3 numbers with 1 star (tier 9).</p>
+<p>For a prize with k numbers and s stars right, the k numbers hit are chosen among the 5 drawn and the other 5 − k numbers of the bet among the 45 not drawn; the same goes for the stars, among the 2 drawn and the 10 not drawn:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
+<p>The tab of each prize divides ncp by its ncf and keeps the whole part: the odds “1 in N”. As a percentage, that is (100 / N) %.</p>
+<h2>The 13 prizes</h2>
+{table}<p>Together the 13 prizes hold {wins} winning combinations: roughly one bet in {ratio} wins some prize (ncp / {wins}). The order of the prizes follows their rarity, not just the number of hits: 3 numbers with 2 stars (6th prize) is rarer than 4 numbers without a star (7th prize), and 2 numbers with 2 stars (8th prize) rarer than 3 numbers with 1 star (9th prize).</p>
 <h2>How to use the steps</h2>
-<p>Each tier has a tab of its own, captioned with its hits: “5N + 2S” means 5 numbers and 2 stars. On the tab a column of numbered steps leads to the odds of the tier. Press the buttons from top to bottom: a button becomes available only when the results it needs are there. Every step computes exactly and shows the whole result in the box beside it, factorials in groups of three digits; a factorial such as 50! has 65 digits. The marks (A), (B) and (C) point out the results that a later step combines, and “(ncf)” the step that yields the tier’s number of favourable cases.</p>
-<p>The last step, “1 in”, yields the odds and writes them, with the percentage, into the tier’s row of the table on this tab. Pressing an earlier step again recomputes that step only. “Delete” blanks the stored values after asking for confirmation; the results on the tabs stay. “Print” opens a preview of the table, from which you can print it or save it as PDF and in other formats.</p>
+<p>Each prize has a tab of its own, captioned with its hits: “5N + 2S” means 5 numbers and 2 stars. On the tab a column of numbered steps leads to the odds of the prize. Press the buttons from top to bottom: a button becomes available only when the results it needs are there. Every step computes exactly and shows the whole result in the box beside it, factorials in groups of three digits; a factorial such as 50! has 65 digits. The marks (A), (B) and (C) point out the results that a later step combines, and “(ncf)” the step that yields the prize’s number of favourable cases.</p>
+<p>The last step, “1 in”, yields the odds and writes them, with the percentage, into the prize’s row of the table on this tab. Pressing an earlier step again recomputes that step only. “Delete” blanks the stored values after asking for confirmation; the results on the tabs stay. “Print” opens a preview of the table, from which you can print it or save it as PDF and in other formats.</p>
 <h2>The calculator</h2>
 <p>The panel at the top of the page lets you check any step by hand. “Calculate !” shows the factorial of the number in “Number:” (0 to 100). “Value A:” and “Value B:” take whole numbers of any length: “A * B” multiplies them, “A / B” gives the whole quotient, dropping the remainder as the odds steps do, and “A div B” gives the quotient with decimals. For example, with A = 139838160 and B = 4500, “A / B” gives 31075 and “A div B” gives ~31075.1466666667.</p>
 <h2>Learn more</h2>
 <p>The EuroMillions article in Wikipedia: {link}</p>
 """,
     "tiers": [
-        ("The jackpot needs all 5 numbers and both stars. Of all the combinations that can be played, only one does that, so this tab counts all of them: ncp, the number of possible cases. The 5 numbers form a combination of 50 taken 5 at a time, the 2 stars a combination of 12 taken 2 at a time, and any choice of numbers can go with any choice of stars, so the two counts multiply.",
-         "Steps 1 to 4 prepare the numbers: 50!, 5!, 45! and the product 5! × 45!. Step 9 divides 50! by that product and gives (A) = C(50, 5) = 2118760. Steps 5 to 8 do the same for the stars with 12!, 2! and 10!, and step 10 gives (B) = C(12, 2) = 66. The factorial of 50 has 65 digits, yet the quotient is exact: 5! × 45! divides 50! without remainder."),
-        ("The second tier needs all 5 numbers and exactly one of the two stars. The numbers can be hit in one way only, C(5, 5) = 1. One of the 2 stars drawn must be on the ticket, which can happen in C(2, 1) = 2 ways, and the other star on the ticket must be one of the 10 that were not drawn, in C(10, 1) = 10 ways.",
-         "The tab reaches 20 by a short cut. A (step 5) is 5! × 2! × 10! and B (step 7) is 5! × 9!. In the quotient A / B the 5! cancels out, which is the C(5, 5) = 1 of the numbers; 2! = 2 is C(2, 1), and 10! / 9! = 10 is C(10, 1). So A / B = 870912000 / 43545600 = 20."),
-        ("Five numbers and no star: the numbers, again, in C(5, 5) = 1 way, while both stars on the ticket have to be among the 10 that were not drawn, in C(10, 2) = 45 ways.",
-         "This is the shortest tab. Steps 1 to 4 compute 10!, 2!, 8! and the product 2! × 8! = 80640, and step 5 divides: 3628800 / 80640 = 45, which is already the ncf of the tier."),
-        ("Four numbers and both stars. The 4 numbers hit can be any 4 of the 5 drawn, C(5, 4) = 5 ways; the fifth number on the ticket is one of the 45 not drawn, C(45, 1) = 45 ways; and both stars are right, C(2, 2) = 1.",
-         "A (step 3) is 5! × 45! and B (step 6) is 4! × 44!, numbers of 59 and 56 digits. Their quotient joins two fractions in one: A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Four numbers and one star: C(5, 4) = 5 ways for the numbers hit, C(45, 1) = 45 for the number missed, and for the stars the same 2 × 10 = 20 ways as in tier 2.",
-         "Here the tab divides before it multiplies: A = 5! / 4! = 5 (step 3) and B = 45! / 44! = 45 (step 6). Step 7, <b>A * B * 2 * 10</b>, multiplies A × B = 225 by the fixed factor 20 = C(2, 1) × C(10, 1), which this tab does not compute again."),
-        ("Three numbers and both stars. The 3 numbers hit are 3 of the 5 drawn, C(5, 3) = 10 ways; the other 2 numbers on the ticket come from the 45 not drawn, C(45, 2) = 990 ways; both stars are right, C(2, 2) = 1.",
-         "Step 3 shows 3! × 2! = 12, using the fixed number 2 for 2!. Step 4 finds A = C(5, 3) with two divisions, (5! / 3!) / 2 = 10, the same as 5! / (3! × 2!); it waits for step 3 although it does not read it. Steps 7 and 8 do the same for the numbers missed: 2 × 43! and B = 45! / (2! × 43!) = 990. Step 9 multiplies: A × B = 9900."),
-        ("Four numbers and no star: C(5, 4) = 5 ways for the numbers hit, C(45, 1) = 45 for the fifth number, and both stars among the 10 not drawn, C(10, 2) = 45 ways.",
-         "Step 8 is the only step of the page that uses a factorial it does not show: it computes 8! on the spot and multiplies it by 2, which gives 2! × 8! = 80640. Step 9 then gives C = 10! / (2! × 8!) = 45. Step 10, <b>A * B * C</b>, multiplies B by C and then by 5, the value of A from step 3: 5 × 45 × 45 = 10125."),
-        ("Two numbers and both stars. The 2 numbers hit are 2 of the 5 drawn, C(5, 2) = 10 ways; the other 3 numbers on the ticket come from the 45 not drawn, C(45, 3) = 14190 ways; both stars are right, C(2, 2) = 1.",
-         "Step 3 multiplies the fixed 2 (for 2!) by 3!, and step 4 divides 5! by that product: A = 120 / 12 = 10. Steps 5 to 8 repeat the pattern with 45! and 42!: step 7 is 3! × 42!, reusing the 3! of step 2, and B = 45! / (3! × 42!) = 14190. Step 9: A × B = 141900."),
-        ("Three numbers and one star: C(5, 3) = 10 and C(45, 2) = 990 for the numbers, and 2 × 10 = 20 ways for the stars, as in tiers 2 and 5.",
-         "Steps 1 to 8 follow those of tier 6 (A = 10 and B = 990), with one difference: step 4 divides 5! by the 12 of step 3 in a single quotient. Step 9, <b>A * B * 2 * 10</b>, multiplies A × B = 9900 by the fixed factor 20."),
-        ("Three numbers and no star: C(5, 3) = 10 and C(45, 2) = 990 for the numbers, and both stars among the 10 not drawn, C(10, 2) = 45 ways.",
-         "This tab uses the fixed divisor 2, the value of 2!, three times: A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 and C = (10! / 8!) / 2 = 45. Step 10, <b>A * B * C</b>, becomes available only when A, B and C are all there; it multiplies B by C and then by 10, the value of A."),
-        ("One number and both stars. The number hit is one of the 5 drawn, C(5, 1) = 5 ways; the other 4 numbers on the ticket come from the 45 not drawn, C(45, 4) = 148995 ways; both stars are right, C(2, 2) = 1. A single number wins only together with both stars.",
-         "A = 5! / 4! = 5 (step 3); it equals C(5, 1) because 5! / (1! × 4!) = 5! / 4!. Step 6 computes B = (45! / 41!) / 24 = 148995, with 24 = 4!. Step 7 multiplies: A × B = 744975."),
-        ("Two numbers and one star: C(5, 2) = 10 and C(45, 3) = 14190 for the numbers, and 2 × 10 = 20 ways for the stars.",
-         "Step 3 computes what its caption says, A = 5! / (2! × 3!): it divides 5! by 3! and then by 2, the value of 2!, and shows 10. Step 6 gives B = (45! / 42!) / 6 = 14190, with 6 = 3!. Steps 7 to 9 give C = 10! / 9! = 10, the C(10, 1) of the star missed. Step 10, <b>A * B * 2 * C</b>, multiplies A × B = 141900 by 2 × C = 20: ncf = 2838000."),
-        ("The last tier: two numbers and no star. C(5, 2) = 10 and C(45, 3) = 14190 for the numbers, and both stars among the 10 not drawn, C(10, 2) = 45 ways. It is the most frequent prize of the game.",
-         "A = 10 and B = 14190 come about as in tier 12; step 9 gives C = (10! / 8!) / 2 = 45. Step 10, <b>A * B * C</b>, multiplies A × B = 141900 by 45: ncf = 6385500. The odds below show clearly that the program keeps only the whole part of ncp / ncf."),
+        "The jackpot needs all 5 numbers and both stars. Of all the combinations that can be played, only one does that, so this tab counts all of them: ncp, the number of possible cases. The 5 numbers form a combination of 50 taken 5 at a time, the 2 stars a combination of 12 taken 2 at a time, and any choice of numbers can go with any choice of stars, so the two counts multiply.",
+        "The 2nd prize needs all 5 numbers and exactly one of the two stars. The numbers can be hit in one way only, C(5, 5) = 1. One of the 2 stars drawn must be in the bet, which can happen in C(2, 1) = 2 ways, and the other star in the bet must be one of the 10 that were not drawn, in C(10, 1) = 10 ways.",
+        "Five numbers and no star: the numbers, again, in C(5, 5) = 1 way, while both stars in the bet have to be among the 10 that were not drawn, in C(10, 2) = 45 ways.",
+        "Four numbers and both stars. The 4 numbers hit can be any 4 of the 5 drawn, C(5, 4) = 5 ways; the fifth number in the bet is one of the 45 not drawn, C(45, 1) = 45 ways; and both stars are right, C(2, 2) = 1.",
+        "Four numbers and one star: C(5, 4) = 5 ways for the numbers hit, C(45, 1) = 45 for the number missed, and for the stars the same 2 × 10 = 20 ways as in the 2nd prize.",
+        "Three numbers and both stars. The 3 numbers hit are 3 of the 5 drawn, C(5, 3) = 10 ways; the other 2 numbers in the bet come from the 45 not drawn, C(45, 2) = 990 ways; both stars are right, C(2, 2) = 1.",
+        "Four numbers and no star: C(5, 4) = 5 ways for the numbers hit, C(45, 1) = 45 for the fifth number, and both stars among the 10 not drawn, C(10, 2) = 45 ways.",
+        "Two numbers and both stars. The 2 numbers hit are 2 of the 5 drawn, C(5, 2) = 10 ways; the other 3 numbers in the bet come from the 45 not drawn, C(45, 3) = 14190 ways; both stars are right, C(2, 2) = 1.",
+        "Three numbers and one star: C(5, 3) = 10 and C(45, 2) = 990 for the numbers, and 2 × 10 = 20 ways for the stars, as in the 2nd and 5th prizes.",
+        "Three numbers and no star: C(5, 3) = 10 and C(45, 2) = 990 for the numbers, and both stars among the 10 not drawn, C(10, 2) = 45 ways.",
+        "One number and both stars. The number hit is one of the 5 drawn, C(5, 1) = 5 ways; the other 4 numbers in the bet come from the 45 not drawn, C(45, 4) = 148995 ways; both stars are right, C(2, 2) = 1. A single number wins only together with both stars.",
+        "Two numbers and one star: C(5, 2) = 10 and C(45, 3) = 14190 for the numbers, and 2 × 10 = 20 ways for the stars.",
+        "The last prize: two numbers and no star. C(5, 2) = 10 and C(45, 3) = 14190 for the numbers, and both stars among the 10 not drawn, C(10, 2) = 45 ways. It is the most frequent prize of the game.",
     ],
 }
 
@@ -355,49 +206,36 @@ TEXTS["de"] = {
     "description": """<h1>EuroMillionen</h1>
 <p>EuroMillionen (international EuroMillions) ist eine Lotterie, die in mehreren europäischen Ländern mit einer gemeinsamen Ziehung gespielt wird. Sie startete im Februar ~2004 in Frankreich, Spanien und dem Vereinigten Königreich; Belgien, Irland, Luxemburg, Österreich, Portugal und die Schweiz kamen noch im selben Jahr hinzu. Weil die Einsätze aller Länder in einen gemeinsamen Topf fließen, erreichen die Jackpots Summen, die keine nationale Lotterie zahlen könnte. Seit ~2011 gibt es zwei Ziehungen pro Woche, am Dienstag- und am Freitagabend, in Paris.</p>
 <h2>Die Regeln</h2>
-<p>Ein Tipp besteht aus 5 verschiedenen Zahlen von 1 bis 50 und 2 verschiedenen Sternzahlen von 1 bis 12. Die Ziehung ermittelt auf dieselbe Weise 5 Zahlen und 2 Sterne. Die Reihenfolge spielt keine Rolle, Tipp und Ziehung sind also Kombinationen. Anfangs standen 9 Sterne zur Wahl, ~2011 wurden es 11, seit ~2016 sind es 12. Ein Tipp gewinnt, wenn er mindestens 2 Zahlen trifft oder 1 Zahl zusammen mit beiden Sternen; so entstehen 13 Gewinnklassen, von 5 Zahlen und 2 Sternen bis zu 2 Zahlen ohne Stern.</p>
+<p>Ein Tipp besteht aus 5 verschiedenen Zahlen von 1 bis 50 und 2 verschiedenen Sternzahlen von 1 bis 12. Die Ziehung ermittelt auf dieselbe Weise 5 Zahlen und 2 Sterne. Die Reihenfolge spielt keine Rolle, Tipp und Ziehung sind also Kombinationen. Anfangs standen 9 Sterne zur Wahl, ~2011 wurden es 11, seit ~2016 sind es 12. Ein Tipp gewinnt, wenn er mindestens 2 Zahlen trifft oder 1 Zahl zusammen mit beiden Sternen; so entstehen 13 Preise, von 5 Zahlen und 2 Sternen bis zu 2 Zahlen ohne Stern.</p>
 <h2>ncp und ncf</h2>
-<p>Zwei Abkürzungen ziehen sich durch diese Seite und ihre Texte; sie stammen aus dem Portugiesischen, „número de casos possíveis“ und „número de casos favoráveis“. <b>ncp</b>, die Anzahl der möglichen Fälle, ist die Anzahl der verschiedenen Tipps; <b>ncf</b>, die Anzahl der günstigen Fälle, ist die Anzahl der Tipps, die in einer bestimmten Gewinnklasse gewinnen. Da jeder Tipp gleich wahrscheinlich ist, beträgt die Chance einer Gewinnklasse 1 zu ncp / ncf.</p>
+<p>Zwei Abkürzungen ziehen sich durch diese Seite und ihre Texte; sie stammen aus dem Portugiesischen, „número de casos possíveis“ und „número de casos favoráveis“. <b>ncp</b>, die Anzahl der möglichen Fälle, ist die Anzahl der verschiedenen Tipps; <b>ncf</b>, die Anzahl der günstigen Fälle, ist die Anzahl der Tipps, die einen bestimmten Preis gewinnen. Da jeder Tipp gleich wahrscheinlich ist, beträgt die Chance auf einen Preis 1 zu ncp / ncf.</p>
 <p>Die Anzahl der Möglichkeiten, r von n Elementen ohne Beachtung der Reihenfolge auszuwählen, ist der Binomialkoeffizient C(n, r) = n! / (r! × (n − r)!), wobei n! = 1 × 2 × … × n die Fakultät von n ist. Also gilt<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
-<p>In einer Gewinnklasse mit k richtigen Zahlen und s richtigen Sternen werden die k getroffenen Zahlen unter den 5 gezogenen gewählt und die übrigen 5 − k Zahlen des Tipps unter den 45 nicht gezogenen; ebenso bei den Sternen unter den 2 gezogenen und den 10 nicht gezogenen:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>Die Registerkarte jeder Gewinnklasse teilt ncp durch ihr ncf und behält den ganzzahligen Teil: die Chance „1 zu N“. Der Prozentsatz ist 100 / N.</p>
-<h2>Die 13 Gewinnklassen</h2>
-{table}<p>Zusammen haben die 13 Gewinnklassen {wins} Gewinnkombinationen: Im Schnitt gewinnt etwa einer von {ratio} Tipps irgendeinen Preis (ncp / {wins}). Die Reihenfolge der Gewinnklassen folgt ihrer Seltenheit, nicht allein der Zahl der Treffer: 3 Zahlen mit 2 Sternen (Klasse 6) sind seltener als 4 Zahlen ohne Stern (Klasse 7), und 2 Zahlen mit 2 Sternen (Klasse 8) seltener als 3 Zahlen mit 1 Stern (Klasse 9).</p>
+<p>Bei einem Preis mit k richtigen Zahlen und s richtigen Sternen werden die k getroffenen Zahlen unter den 5 gezogenen gewählt und die übrigen 5 − k Zahlen des Tipps unter den 45 nicht gezogenen; ebenso bei den Sternen unter den 2 gezogenen und den 10 nicht gezogenen:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
+<p>Die Registerkarte jedes Preises teilt ncp durch ihr ncf und behält den ganzzahligen Teil: die Chance „1 zu N“. In Prozent sind das (100 / N) %.</p>
+<h2>Die 13 Preise</h2>
+{table}<p>Zusammen haben die 13 Preise {wins} Gewinnkombinationen: Im Schnitt gewinnt etwa einer von {ratio} Tipps irgendeinen Preis (ncp / {wins}). Die Reihenfolge der Preise folgt ihrer Seltenheit, nicht allein der Zahl der Treffer: 3 Zahlen mit 2 Sternen (6. Preis) sind seltener als 4 Zahlen ohne Stern (7. Preis), und 2 Zahlen mit 2 Sternen (8. Preis) seltener als 3 Zahlen mit 1 Stern (9. Preis).</p>
 <h2>So benutzen Sie die Schritte</h2>
-<p>Jede Gewinnklasse hat eine eigene Registerkarte, deren Titel die Treffer nennt: „5Z + 2S“ bedeutet 5 Zahlen und 2 Sterne. Auf der Registerkarte führt eine Reihe nummerierter Schritte zur Gewinnchance der Klasse. Drücken Sie die Schaltflächen von oben nach unten: Eine Schaltfläche wird erst verfügbar, wenn die Ergebnisse vorliegen, die sie braucht. Jeder Schritt rechnet exakt und zeigt das vollständige Ergebnis im Feld daneben, Fakultäten in Dreiergruppen; eine Fakultät wie 50! hat 65 Stellen. Die Marken (A), (B) und (C) kennzeichnen die Ergebnisse, die ein späterer Schritt verknüpft, und „(ncf)“ den Schritt, der die Anzahl der günstigen Fälle liefert.</p>
-<p>Der letzte Schritt, „1 in“, liefert die Gewinnchance und trägt sie mit dem Prozentsatz in die Zeile der Gewinnklasse in der Tabelle dieser Registerkarte ein. Wird ein früherer Schritt erneut gedrückt, rechnet nur dieser Schritt neu. „Eliminieren“ löscht nach einer Rückfrage die gespeicherten Werte; die Ergebnisse auf den Registerkarten bleiben stehen. „Ausdrucken“ öffnet eine Vorschau der Tabelle, aus der Sie sie drucken oder als PDF und in anderen Formaten speichern können.</p>
+<p>Jeder Preis hat eine eigene Registerkarte, deren Titel die Treffer nennt: „5Z + 2S“ bedeutet 5 Zahlen und 2 Sterne. Auf der Registerkarte führt eine Reihe nummerierter Schritte zur Gewinnchance der Klasse. Drücken Sie die Schaltflächen von oben nach unten: Eine Schaltfläche wird erst verfügbar, wenn die Ergebnisse vorliegen, die sie braucht. Jeder Schritt rechnet exakt und zeigt das vollständige Ergebnis im Feld daneben, Fakultäten in Dreiergruppen; eine Fakultät wie 50! hat 65 Stellen. Die Marken (A), (B) und (C) kennzeichnen die Ergebnisse, die ein späterer Schritt verknüpft, und „(ncf)“ den Schritt, der die Anzahl der günstigen Fälle liefert.</p>
+<p>Der letzte Schritt, „1 in“, liefert die Gewinnchance und trägt sie mit dem Prozentsatz in die Zeile des Preises in der Tabelle dieser Registerkarte ein. Wird ein früherer Schritt erneut gedrückt, rechnet nur dieser Schritt neu. „Eliminieren“ löscht nach einer Rückfrage die gespeicherten Werte; die Ergebnisse auf den Registerkarten bleiben stehen. „Ausdrucken“ öffnet eine Vorschau der Tabelle, aus der Sie sie drucken oder als PDF und in anderen Formaten speichern können.</p>
 <h2>Der Rechner</h2>
 <p>Mit dem Bereich oben auf der Seite lässt sich jeder Schritt von Hand nachprüfen. „Berechnung !“ zeigt die Fakultät der Zahl im Feld „Nummer:“ (0 bis 100). „Wert A:“ und „Wert B:“ nehmen ganze Zahlen beliebiger Länge auf: „A * B“ multipliziert sie, „A / B“ liefert den ganzzahligen Quotienten und lässt den Rest weg wie die Schritte der Gewinnchance, und „A div B“ liefert den Quotienten mit Nachkommastellen. Mit A = 139838160 und B = 4500 ergibt „A / B“ zum Beispiel 31075 und „A div B“ ~31075,1466666667.</p>
 <h2>Mehr erfahren</h2>
 <p>Der Artikel über EuroMillionen in der Wikipedia: {link}</p>
 """,
     "tiers": [
-        ("Für Gewinnklasse 1, den Jackpot, braucht man alle 5 Zahlen und beide Sterne. Von allen Kombinationen, die man spielen kann, schafft das genau eine; deshalb zählt diese Registerkarte alle: ncp, die Anzahl der möglichen Fälle. Die 5 Zahlen sind eine Kombination von 5 aus 50, die 2 Sterne eine Kombination von 2 aus 12, und jede Wahl der Zahlen lässt sich mit jeder Wahl der Sterne verbinden, also werden die beiden Anzahlen multipliziert.",
-         "Die Schritte 1 bis 4 bereiten die Zahlen vor: 50!, 5!, 45! und das Produkt 5! × 45!. Schritt 9 teilt 50! durch dieses Produkt und liefert (A) = C(50, 5) = 2118760. Die Schritte 5 bis 8 tun dasselbe für die Sterne mit 12!, 2! und 10!, und Schritt 10 liefert (B) = C(12, 2) = 66. Die Fakultät von 50 hat 65 Stellen, und doch geht die Division ohne Rest auf: 5! × 45! ist ein Teiler von 50!."),
-        ("Gewinnklasse 2 verlangt alle 5 Zahlen und genau einen der beiden Sterne. Die Zahlen lassen sich nur auf eine Weise treffen, C(5, 5) = 1. Einer der 2 gezogenen Sterne muss auf dem Schein stehen, dafür gibt es C(2, 1) = 2 Möglichkeiten, und der andere Stern des Scheins muss einer der 10 nicht gezogenen sein, C(10, 1) = 10 Möglichkeiten.",
-         "Die Registerkarte erreicht die 20 auf einer Abkürzung. A (Schritt 5) ist 5! × 2! × 10!, B (Schritt 7) ist 5! × 9!. Im Quotienten A / B kürzt sich 5! heraus, das ist das C(5, 5) = 1 der Zahlen; 2! = 2 ist C(2, 1), und 10! / 9! = 10 ist C(10, 1). Also ist A / B = 870912000 / 43545600 = 20."),
-        ("Fünf Zahlen ohne Stern: die Zahlen wieder auf C(5, 5) = 1 Weise, während beide Sterne des Scheins unter den 10 nicht gezogenen liegen müssen, C(10, 2) = 45 Möglichkeiten.",
-         "Das ist die kürzeste Registerkarte. Die Schritte 1 bis 4 berechnen 10!, 2!, 8! und das Produkt 2! × 8! = 80640, und Schritt 5 teilt: 3628800 / 80640 = 45, schon das ncf dieser Gewinnklasse."),
-        ("Vier Zahlen und beide Sterne. Die 4 getroffenen Zahlen können beliebige 4 der 5 gezogenen sein, C(5, 4) = 5 Möglichkeiten; die fünfte Zahl des Scheins ist eine der 45 nicht gezogenen, C(45, 1) = 45 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
-         "A (Schritt 3) ist 5! × 45!, B (Schritt 6) ist 4! × 44!, Zahlen mit 59 und 56 Stellen. Ihr Quotient fasst zwei Brüche in einem zusammen: A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Vier Zahlen und ein Stern: C(5, 4) = 5 Möglichkeiten für die getroffenen Zahlen, C(45, 1) = 45 für die verfehlte Zahl und bei den Sternen dieselben 2 × 10 = 20 Möglichkeiten wie in Gewinnklasse 2.",
-         "Hier teilt die Registerkarte, bevor sie multipliziert: A = 5! / 4! = 5 (Schritt 3) und B = 45! / 44! = 45 (Schritt 6). Schritt 7, <b>A * B * 2 * 10</b>, multipliziert A × B = 225 mit dem festen Faktor 20 = C(2, 1) × C(10, 1), den diese Registerkarte nicht noch einmal berechnet."),
-        ("Drei Zahlen und beide Sterne. Die 3 getroffenen Zahlen sind 3 der 5 gezogenen, C(5, 3) = 10 Möglichkeiten; die beiden übrigen Zahlen des Scheins stammen aus den 45 nicht gezogenen, C(45, 2) = 990 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
-         "Schritt 3 zeigt 3! × 2! = 12 und nimmt für 2! die feste Zahl 2. Schritt 4 bestimmt A = C(5, 3) mit zwei Divisionen, (5! / 3!) / 2 = 10, was 5! / (3! × 2!) entspricht; er wartet auf Schritt 3, liest ihn aber nicht. Die Schritte 7 und 8 tun dasselbe für die verfehlten Zahlen: 2 × 43! und B = 45! / (2! × 43!) = 990. Schritt 9 multipliziert: A × B = 9900."),
-        ("Vier Zahlen ohne Stern: C(5, 4) = 5 Möglichkeiten für die getroffenen Zahlen, C(45, 1) = 45 für die fünfte Zahl und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten.",
-         "Schritt 8 ist der einzige Schritt der Seite, der eine Fakultät verwendet, ohne sie anzuzeigen: Er berechnet 8! sofort und multipliziert sie mit 2, das ergibt 2! × 8! = 80640. Schritt 9 liefert dann C = 10! / (2! × 8!) = 45. Schritt 10, <b>A * B * C</b>, multipliziert B mit C und danach mit 5, dem Wert von A aus Schritt 3: 5 × 45 × 45 = 10125."),
-        ("Zwei Zahlen und beide Sterne. Die 2 getroffenen Zahlen sind 2 der 5 gezogenen, C(5, 2) = 10 Möglichkeiten; die 3 übrigen Zahlen des Scheins stammen aus den 45 nicht gezogenen, C(45, 3) = 14190 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
-         "Schritt 3 multipliziert die feste 2 (für 2!) mit 3!, und Schritt 4 teilt 5! durch dieses Produkt: A = 120 / 12 = 10. Die Schritte 5 bis 8 wiederholen das Muster mit 45! und 42!: Schritt 7 ist 3! × 42! und verwendet die 3! aus Schritt 2 erneut, und B = 45! / (3! × 42!) = 14190. Schritt 9: A × B = 141900."),
-        ("Drei Zahlen und ein Stern: C(5, 3) = 10 und C(45, 2) = 990 für die Zahlen und 2 × 10 = 20 Möglichkeiten für die Sterne, wie in den Gewinnklassen 2 und 5.",
-         "Die Schritte 1 bis 8 folgen Gewinnklasse 6 (A = 10 und B = 990), mit einem Unterschied: Schritt 4 teilt 5! in einem einzigen Quotienten durch die 12 aus Schritt 3. Schritt 9, <b>A * B * 2 * 10</b>, multipliziert A × B = 9900 mit dem festen Faktor 20."),
-        ("Drei Zahlen ohne Stern: C(5, 3) = 10 und C(45, 2) = 990 für die Zahlen und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten.",
-         "Diese Registerkarte verwendet dreimal den festen Teiler 2, den Wert von 2!: A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 und C = (10! / 8!) / 2 = 45. Schritt 10, <b>A * B * C</b>, wird erst verfügbar, wenn A, B und C berechnet sind; er multipliziert B mit C und danach mit 10, dem Wert von A."),
-        ("Eine Zahl und beide Sterne. Die getroffene Zahl ist eine der 5 gezogenen, C(5, 1) = 5 Möglichkeiten; die 4 übrigen Zahlen des Scheins stammen aus den 45 nicht gezogenen, C(45, 4) = 148995 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1. Eine einzelne Zahl gewinnt nur zusammen mit beiden Sternen.",
-         "A = 5! / 4! = 5 (Schritt 3); das ist C(5, 1), denn 5! / (1! × 4!) = 5! / 4!. Schritt 6 berechnet B = (45! / 41!) / 24 = 148995 mit 24 = 4!. Schritt 7 multipliziert: A × B = 744975."),
-        ("Zwei Zahlen und ein Stern: C(5, 2) = 10 und C(45, 3) = 14190 für die Zahlen und 2 × 10 = 20 Möglichkeiten für die Sterne.",
-         "Schritt 3 berechnet, was seine Beschriftung sagt, A = 5! / (2! × 3!): Er teilt 5! durch 3! und dann durch 2, den Wert von 2!, und zeigt 10. Schritt 6 liefert B = (45! / 42!) / 6 = 14190 mit 6 = 3!. Die Schritte 7 bis 9 liefern C = 10! / 9! = 10, das C(10, 1) des verfehlten Sterns. Schritt 10, <b>A * B * 2 * C</b>, multipliziert A × B = 141900 mit 2 × C = 20: ncf = 2838000."),
-        ("Die letzte Gewinnklasse: zwei Zahlen ohne Stern. C(5, 2) = 10 und C(45, 3) = 14190 für die Zahlen und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten. Es ist der häufigste Gewinn des Spiels.",
-         "A = 10 und B = 14190 entstehen wie in Gewinnklasse 12; Schritt 9 liefert C = (10! / 8!) / 2 = 45. Schritt 10, <b>A * B * C</b>, multipliziert A × B = 141900 mit 45: ncf = 6385500. An der Gewinnchance unten sieht man deutlich, dass das Programm nur den ganzzahligen Teil von ncp / ncf behält."),
+        "Für den 1. Preis, den Jackpot, braucht man alle 5 Zahlen und beide Sterne. Von allen Kombinationen, die man spielen kann, schafft das genau eine; deshalb zählt diese Registerkarte alle: ncp, die Anzahl der möglichen Fälle. Die 5 Zahlen sind eine Kombination von 5 aus 50, die 2 Sterne eine Kombination von 2 aus 12, und jede Wahl der Zahlen lässt sich mit jeder Wahl der Sterne verbinden, also werden die beiden Anzahlen multipliziert.",
+        "Der 2. Preis verlangt alle 5 Zahlen und genau einen der beiden Sterne. Die Zahlen lassen sich nur auf eine Weise treffen, C(5, 5) = 1. Einer der 2 gezogenen Sterne muss im Tipp stehen, dafür gibt es C(2, 1) = 2 Möglichkeiten, und der andere Stern des Tipps muss einer der 10 nicht gezogenen sein, C(10, 1) = 10 Möglichkeiten.",
+        "Fünf Zahlen ohne Stern: die Zahlen wieder auf C(5, 5) = 1 Weise, während beide Sterne des Tipps unter den 10 nicht gezogenen liegen müssen, C(10, 2) = 45 Möglichkeiten.",
+        "Vier Zahlen und beide Sterne. Die 4 getroffenen Zahlen können beliebige 4 der 5 gezogenen sein, C(5, 4) = 5 Möglichkeiten; die fünfte Zahl des Tipps ist eine der 45 nicht gezogenen, C(45, 1) = 45 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
+        "Vier Zahlen und ein Stern: C(5, 4) = 5 Möglichkeiten für die getroffenen Zahlen, C(45, 1) = 45 für die verfehlte Zahl und bei den Sternen dieselben 2 × 10 = 20 Möglichkeiten wie beim 2. Preis.",
+        "Drei Zahlen und beide Sterne. Die 3 getroffenen Zahlen sind 3 der 5 gezogenen, C(5, 3) = 10 Möglichkeiten; die beiden übrigen Zahlen des Tipps stammen aus den 45 nicht gezogenen, C(45, 2) = 990 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
+        "Vier Zahlen ohne Stern: C(5, 4) = 5 Möglichkeiten für die getroffenen Zahlen, C(45, 1) = 45 für die fünfte Zahl und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten.",
+        "Zwei Zahlen und beide Sterne. Die 2 getroffenen Zahlen sind 2 der 5 gezogenen, C(5, 2) = 10 Möglichkeiten; die 3 übrigen Zahlen des Tipps stammen aus den 45 nicht gezogenen, C(45, 3) = 14190 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1.",
+        "Drei Zahlen und ein Stern: C(5, 3) = 10 und C(45, 2) = 990 für die Zahlen und 2 × 10 = 20 Möglichkeiten für die Sterne, wie beim 2. und 5. Preis.",
+        "Drei Zahlen ohne Stern: C(5, 3) = 10 und C(45, 2) = 990 für die Zahlen und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten.",
+        "Eine Zahl und beide Sterne. Die getroffene Zahl ist eine der 5 gezogenen, C(5, 1) = 5 Möglichkeiten; die 4 übrigen Zahlen des Tipps stammen aus den 45 nicht gezogenen, C(45, 4) = 148995 Möglichkeiten; beide Sterne stimmen, C(2, 2) = 1. Eine einzelne Zahl gewinnt nur zusammen mit beiden Sternen.",
+        "Zwei Zahlen und ein Stern: C(5, 2) = 10 und C(45, 3) = 14190 für die Zahlen und 2 × 10 = 20 Möglichkeiten für die Sterne.",
+        "Der letzte Preis: zwei Zahlen ohne Stern. C(5, 2) = 10 und C(45, 3) = 14190 für die Zahlen und beide Sterne unter den 10 nicht gezogenen, C(10, 2) = 45 Möglichkeiten. Es ist der häufigste Gewinn des Spiels.",
     ],
 }
 
@@ -407,49 +245,36 @@ TEXTS["es"] = {
     "description": """<h1>Euromillones</h1>
 <p>Euromillones (EuroMillions) es una lotería que se juega en varios países europeos con un sorteo común. Nació en febrero de ~2004 en Francia, España y el Reino Unido; Austria, Bélgica, Irlanda, Luxemburgo, Portugal y Suiza se unieron ese mismo año. En España la gestiona Loterías y Apuestas del Estado. Como las apuestas de todos los países van a un fondo común, sus botes alcanzan cifras que ninguna lotería nacional podría pagar. Desde ~2011 hay dos sorteos por semana, los martes y los viernes por la noche, celebrados en París.</p>
 <h2>Las reglas</h2>
-<p>Una apuesta consta de 5 números distintos del 1 al 50 y 2 estrellas distintas del 1 al 12. El sorteo extrae del mismo modo 5 números y 2 estrellas. El orden de salida no importa, así que tanto la apuesta como el sorteo son combinaciones. Al principio había 9 estrellas para elegir, en ~2011 pasaron a ser 11 y desde ~2016 son 12. Una apuesta tiene premio si acierta al menos 2 números, o 1 número junto con las dos estrellas; de ahí las 13 categorías de premios, desde 5 números y 2 estrellas hasta 2 números sin estrellas.</p>
+<p>Una apuesta consta de 5 números distintos del 1 al 50 y 2 estrellas distintas del 1 al 12. El sorteo extrae del mismo modo 5 números y 2 estrellas. El orden de salida no importa, así que tanto la apuesta como el sorteo son combinaciones. Al principio había 9 estrellas para elegir, en ~2011 pasaron a ser 11 y desde ~2016 son 12. Una apuesta tiene premio si acierta al menos 2 números, o 1 número junto con las dos estrellas; de ahí los 13 premios, desde 5 números y 2 estrellas hasta 2 números sin estrellas.</p>
 <h2>ncp y ncf</h2>
-<p>Dos abreviaturas recorren esta página y sus textos; vienen del portugués «número de casos possíveis» y «número de casos favoráveis». <b>ncp</b>, el número de casos posibles, es el número de apuestas distintas; <b>ncf</b>, el número de casos favorables, es el número de esas apuestas que ganan en una categoría dada. Como todas las apuestas son igual de probables, la probabilidad de una categoría es de 1 entre ncp / ncf.</p>
+<p>Dos abreviaturas recorren esta página y sus textos; vienen del portugués «número de casos possíveis» y «número de casos favoráveis». <b>ncp</b>, el número de casos posibles, es el número de apuestas distintas; <b>ncf</b>, el número de casos favorables, es el número de esas apuestas que ganan un premio dado. Como todas las apuestas son igual de probables, la probabilidad de un premio es de 1 entre ncp / ncf.</p>
 <p>El número de maneras de elegir r elementos entre n, sin tener en cuenta el orden, es la combinación C(n, r) = n! / (r! × (n − r)!), donde n! = 1 × 2 × … × n es el factorial de n. Así,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
-<p>En una categoría con k números y s estrellas acertados, los k números acertados se eligen entre los 5 extraídos y los otros 5 − k números de la apuesta entre los 45 no extraídos; igual con las estrellas, entre las 2 extraídas y las 10 no extraídas:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>La pestaña de cada categoría divide ncp entre su ncf y se queda con la parte entera: la probabilidad «1 entre N». El porcentaje es 100 / N.</p>
-<h2>Las 13 categorías</h2>
-{table}<p>En total, las 13 categorías reúnen {wins} combinaciones premiadas: aproximadamente una apuesta de cada {ratio} gana algún premio (ncp / {wins}). El orden de las categorías sigue su rareza y no solo el número de aciertos: 3 números con 2 estrellas (6.ª) es más raro que 4 números sin estrellas (7.ª), y 2 números con 2 estrellas (8.ª) más raro que 3 números con 1 estrella (9.ª).</p>
+<p>En un premio con k números y s estrellas acertados, los k números acertados se eligen entre los 5 extraídos y los otros 5 − k números de la apuesta entre los 45 no extraídos; igual con las estrellas, entre las 2 extraídas y las 10 no extraídas:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
+<p>La pestaña de cada premio divide ncp entre su ncf y se queda con la parte entera: la probabilidad «1 entre N». En porcentaje, (100 / N) %.</p>
+<h2>Los 13 premios</h2>
+{table}<p>En total, los 13 premios reúnen {wins} combinaciones premiadas: aproximadamente una apuesta de cada {ratio} gana algún premio (ncp / {wins}). El orden de los premios sigue su rareza y no solo el número de aciertos: 3 números con 2 estrellas (6.º) es más raro que 4 números sin estrellas (7.º), y 2 números con 2 estrellas (8.º) más raro que 3 números con 1 estrella (9.º).</p>
 <h2>Cómo usar los pasos</h2>
-<p>Cada categoría tiene su propia pestaña, con los aciertos en el título: «5N + 2E» significa 5 números y 2 estrellas. En la pestaña, una columna de pasos numerados lleva a la probabilidad de la categoría. Pulse los botones de arriba abajo: un botón solo se activa cuando ya existen los resultados que necesita. Cada paso calcula de forma exacta y muestra el resultado completo en la casilla de al lado, los factoriales en grupos de tres cifras; un factorial como 50! tiene 65 cifras. Las marcas (A), (B) y (C) señalan los resultados que un paso posterior combina, y «(ncf)» el paso que da el número de casos favorables de la categoría.</p>
-<p>El último paso, «1 en», da la probabilidad y la escribe, junto con el porcentaje, en la fila de la categoría de la tabla de esta pestaña. Si se pulsa de nuevo un paso anterior, solo se recalcula ese paso. «Eliminar» borra los valores guardados tras pedir confirmación; los resultados de las pestañas se mantienen. «Imprimir» abre una vista previa de la tabla desde la que puede imprimirla o guardarla en PDF y en otros formatos.</p>
+<p>Cada premio tiene su propia pestaña, con los aciertos en el título: «5N + 2E» significa 5 números y 2 estrellas. En la pestaña, una columna de pasos numerados lleva a la probabilidad del premio. Pulse los botones de arriba abajo: un botón solo se activa cuando ya existen los resultados que necesita. Cada paso calcula de forma exacta y muestra el resultado completo en la casilla de al lado, los factoriales en grupos de tres cifras; un factorial como 50! tiene 65 cifras. Las marcas (A), (B) y (C) señalan los resultados que un paso posterior combina, y «(ncf)» el paso que da el número de casos favorables del premio.</p>
+<p>El último paso, «1 en», da la probabilidad y la escribe, junto con el porcentaje, en la fila del premio de la tabla de esta pestaña. Si se pulsa de nuevo un paso anterior, solo se recalcula ese paso. «Eliminar» borra los valores guardados tras pedir confirmación; los resultados de las pestañas se mantienen. «Imprimir» abre una vista previa de la tabla desde la que puede imprimirla o guardarla en PDF y en otros formatos.</p>
 <h2>La calculadora</h2>
 <p>El panel de la parte superior de la página permite comprobar cualquier paso a mano. «Calcular !» muestra el factorial del número indicado en «Número:» (de 0 a 100). «Valor A:» y «Valor B:» admiten números enteros de cualquier longitud: «A * B» los multiplica, «A / B» da el cociente entero, descartando el resto como hacen los pasos de probabilidad, y «A div B» da el cociente con decimales. Por ejemplo, con A = 139838160 y B = 4500, «A / B» da 31075 y «A div B» da ~31075,1466666667.</p>
 <h2>Más información</h2>
 <p>El artículo sobre Euromillones en Wikipedia: {link}</p>
 """,
     "tiers": [
-        ("La 1.ª categoría, el bote, exige los 5 números y las 2 estrellas. De todas las combinaciones que se pueden jugar, solo una lo consigue; por eso esta pestaña las cuenta todas: ncp, el número de casos posibles. Los 5 números son una combinación de 50 elementos tomados de 5 en 5, las 2 estrellas una combinación de 12 elementos tomados de 2 en 2, y cualquier elección de números puede ir con cualquier elección de estrellas, así que las dos cantidades se multiplican.",
-         "Los pasos 1 a 4 preparan los números: 50!, 5!, 45! y el producto 5! × 45!. El paso 9 divide 50! entre ese producto y da (A) = C(50, 5) = 2118760. Los pasos 5 a 8 hacen lo mismo con las estrellas, con 12!, 2! y 10!, y el paso 10 da (B) = C(12, 2) = 66. El factorial de 50 tiene 65 cifras y, aun así, el cociente es exacto: 5! × 45! divide a 50! sin resto."),
-        ("La 2.ª categoría exige los 5 números y exactamente una de las dos estrellas. Los números solo se pueden acertar de una manera, C(5, 5) = 1. Una de las 2 estrellas extraídas tiene que estar en la apuesta, lo que puede ocurrir de C(2, 1) = 2 maneras, y la otra estrella de la apuesta tiene que ser una de las 10 que no salieron, de C(10, 1) = 10 maneras.",
-         "La pestaña llega a 20 por un atajo. A (paso 5) es 5! × 2! × 10! y B (paso 7) es 5! × 9!. En el cociente A / B el 5! se simplifica, y eso es el C(5, 5) = 1 de los números; 2! = 2 es C(2, 1), y 10! / 9! = 10 es C(10, 1). Así, A / B = 870912000 / 43545600 = 20."),
-        ("Cinco números y ninguna estrella: los números, otra vez, de C(5, 5) = 1 manera, mientras que las dos estrellas de la apuesta tienen que estar entre las 10 que no salieron, de C(10, 2) = 45 maneras.",
-         "Es la pestaña más corta. Los pasos 1 a 4 calculan 10!, 2!, 8! y el producto 2! × 8! = 80640, y el paso 5 divide: 3628800 / 80640 = 45, que ya es el ncf de esta categoría."),
-        ("Cuatro números y las dos estrellas. Los 4 números acertados pueden ser 4 cualesquiera de los 5 extraídos, C(5, 4) = 5 maneras; el quinto número de la apuesta es uno de los 45 que no salieron, C(45, 1) = 45 maneras; y las dos estrellas son correctas, C(2, 2) = 1.",
-         "A (paso 3) es 5! × 45! y B (paso 6) es 4! × 44!, números de 59 y 56 cifras. Su cociente reúne dos fracciones en una: A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Cuatro números y una estrella: C(5, 4) = 5 maneras para los números acertados, C(45, 1) = 45 para el número fallado y, en las estrellas, las mismas 2 × 10 = 20 maneras que en la 2.ª categoría.",
-         "Aquí la pestaña divide antes de multiplicar: A = 5! / 4! = 5 (paso 3) y B = 45! / 44! = 45 (paso 6). El paso 7, <b>A * B * 2 * 10</b>, multiplica A × B = 225 por el factor fijo 20 = C(2, 1) × C(10, 1), que esta pestaña no vuelve a calcular."),
-        ("Tres números y las dos estrellas. Los 3 números acertados son 3 de los 5 extraídos, C(5, 3) = 10 maneras; los otros 2 números de la apuesta salen de los 45 no extraídos, C(45, 2) = 990 maneras; las dos estrellas son correctas, C(2, 2) = 1.",
-         "El paso 3 muestra 3! × 2! = 12, usando el número fijo 2 en lugar de 2!. El paso 4 obtiene A = C(5, 3) con dos divisiones, (5! / 3!) / 2 = 10, lo mismo que 5! / (3! × 2!); espera al paso 3, aunque no lo lee. Los pasos 7 y 8 hacen lo mismo con los números fallados: 2 × 43! y B = 45! / (2! × 43!) = 990. El paso 9 multiplica: A × B = 9900."),
-        ("Cuatro números y ninguna estrella: C(5, 4) = 5 maneras para los números acertados, C(45, 1) = 45 para el quinto número y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras.",
-         "El paso 8 es el único de la página que usa un factorial sin mostrarlo: calcula 8! al momento y lo multiplica por 2, lo que da 2! × 8! = 80640. El paso 9 da entonces C = 10! / (2! × 8!) = 45. El paso 10, <b>A * B * C</b>, multiplica B por C y después por 5, el valor de A del paso 3: 5 × 45 × 45 = 10125."),
-        ("Dos números y las dos estrellas. Los 2 números acertados son 2 de los 5 extraídos, C(5, 2) = 10 maneras; los otros 3 números de la apuesta salen de los 45 no extraídos, C(45, 3) = 14190 maneras; las dos estrellas son correctas, C(2, 2) = 1.",
-         "El paso 3 multiplica el 2 fijo (por 2!) por 3!, y el paso 4 divide 5! entre ese producto: A = 120 / 12 = 10. Los pasos 5 a 8 repiten el esquema con 45! y 42!: el paso 7 es 3! × 42!, reutilizando el 3! del paso 2, y B = 45! / (3! × 42!) = 14190. Paso 9: A × B = 141900."),
-        ("Tres números y una estrella: C(5, 3) = 10 y C(45, 2) = 990 para los números, y 2 × 10 = 20 maneras para las estrellas, como en la 2.ª y la 5.ª categorías.",
-         "Los pasos 1 a 8 siguen los de la 6.ª categoría (A = 10 y B = 990), con una diferencia: el paso 4 divide 5! entre el 12 del paso 3 en un solo cociente. El paso 9, <b>A * B * 2 * 10</b>, multiplica A × B = 9900 por el factor fijo 20."),
-        ("Tres números y ninguna estrella: C(5, 3) = 10 y C(45, 2) = 990 para los números, y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras.",
-         "Esta pestaña usa tres veces el divisor fijo 2, el valor de 2!: A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 y C = (10! / 8!) / 2 = 45. El paso 10, <b>A * B * C</b>, solo se activa cuando A, B y C están calculados; multiplica B por C y después por 10, el valor de A."),
-        ("Un número y las dos estrellas. El número acertado es uno de los 5 extraídos, C(5, 1) = 5 maneras; los otros 4 números de la apuesta salen de los 45 no extraídos, C(45, 4) = 148995 maneras; las dos estrellas son correctas, C(2, 2) = 1. Un solo número tiene premio únicamente si lo acompañan las dos estrellas.",
-         "A = 5! / 4! = 5 (paso 3); es igual a C(5, 1), porque 5! / (1! × 4!) = 5! / 4!. El paso 6 calcula B = (45! / 41!) / 24 = 148995, con 24 = 4!. El paso 7 multiplica: A × B = 744975."),
-        ("Dos números y una estrella: C(5, 2) = 10 y C(45, 3) = 14190 para los números, y 2 × 10 = 20 maneras para las estrellas.",
-         "El paso 3 calcula lo que dice su rótulo, A = 5! / (2! × 3!): divide 5! entre 3! y luego entre 2, el valor de 2!, y muestra 10. El paso 6 da B = (45! / 42!) / 6 = 14190, con 6 = 3!. Los pasos 7 a 9 dan C = 10! / 9! = 10, el C(10, 1) de la estrella fallada. El paso 10, <b>A * B * 2 * C</b>, multiplica A × B = 141900 por 2 × C = 20: ncf = 2838000."),
-        ("La última categoría: dos números y ninguna estrella. C(5, 2) = 10 y C(45, 3) = 14190 para los números, y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras. Es el premio más frecuente del juego.",
-         "A = 10 y B = 14190 se obtienen como en la 12.ª categoría; el paso 9 da C = (10! / 8!) / 2 = 45. El paso 10, <b>A * B * C</b>, multiplica A × B = 141900 por 45: ncf = 6385500. La probabilidad de abajo muestra bien que el programa solo guarda la parte entera de ncp / ncf."),
+        "El 1.<sup>er</sup> premio, el bote, exige los 5 números y las 2 estrellas. De todas las combinaciones que se pueden jugar, solo una lo consigue; por eso esta pestaña las cuenta todas: ncp, el número de casos posibles. Los 5 números son una combinación de 50 elementos tomados de 5 en 5, las 2 estrellas una combinación de 12 elementos tomados de 2 en 2, y cualquier elección de números puede ir con cualquier elección de estrellas, así que las dos cantidades se multiplican.",
+        "El 2.º premio exige los 5 números y exactamente una de las dos estrellas. Los números solo se pueden acertar de una manera, C(5, 5) = 1. Una de las 2 estrellas extraídas tiene que estar en la apuesta, lo que puede ocurrir de C(2, 1) = 2 maneras, y la otra estrella de la apuesta tiene que ser una de las 10 que no salieron, de C(10, 1) = 10 maneras.",
+        "Cinco números y ninguna estrella: los números, otra vez, de C(5, 5) = 1 manera, mientras que las dos estrellas de la apuesta tienen que estar entre las 10 que no salieron, de C(10, 2) = 45 maneras.",
+        "Cuatro números y las dos estrellas. Los 4 números acertados pueden ser 4 cualesquiera de los 5 extraídos, C(5, 4) = 5 maneras; el quinto número de la apuesta es uno de los 45 que no salieron, C(45, 1) = 45 maneras; y las dos estrellas son correctas, C(2, 2) = 1.",
+        "Cuatro números y una estrella: C(5, 4) = 5 maneras para los números acertados, C(45, 1) = 45 para el número fallado y, en las estrellas, las mismas 2 × 10 = 20 maneras que en el 2.º premio.",
+        "Tres números y las dos estrellas. Los 3 números acertados son 3 de los 5 extraídos, C(5, 3) = 10 maneras; los otros 2 números de la apuesta salen de los 45 no extraídos, C(45, 2) = 990 maneras; las dos estrellas son correctas, C(2, 2) = 1.",
+        "Cuatro números y ninguna estrella: C(5, 4) = 5 maneras para los números acertados, C(45, 1) = 45 para el quinto número y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras.",
+        "Dos números y las dos estrellas. Los 2 números acertados son 2 de los 5 extraídos, C(5, 2) = 10 maneras; los otros 3 números de la apuesta salen de los 45 no extraídos, C(45, 3) = 14190 maneras; las dos estrellas son correctas, C(2, 2) = 1.",
+        "Tres números y una estrella: C(5, 3) = 10 y C(45, 2) = 990 para los números, y 2 × 10 = 20 maneras para las estrellas, como en el 2.º y el 5.º premio.",
+        "Tres números y ninguna estrella: C(5, 3) = 10 y C(45, 2) = 990 para los números, y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras.",
+        "Un número y las dos estrellas. El número acertado es uno de los 5 extraídos, C(5, 1) = 5 maneras; los otros 4 números de la apuesta salen de los 45 no extraídos, C(45, 4) = 148995 maneras; las dos estrellas son correctas, C(2, 2) = 1. Un solo número tiene premio únicamente si lo acompañan las dos estrellas.",
+        "Dos números y una estrella: C(5, 2) = 10 y C(45, 3) = 14190 para los números, y 2 × 10 = 20 maneras para las estrellas.",
+        "El último premio: dos números y ninguna estrella. C(5, 2) = 10 y C(45, 3) = 14190 para los números, y las dos estrellas entre las 10 que no salieron, C(10, 2) = 45 maneras. Es el premio más frecuente del juego.",
     ],
 }
 
@@ -459,49 +284,36 @@ TEXTS["fr"] = {
     "description": """<h1>EuroMillions</h1>
 <p>EuroMillions est une loterie jouée dans plusieurs pays européens avec un tirage commun. Elle a été lancée en février ~2004 en France, en Espagne et au Royaume-Uni ; l’Autriche, la Belgique, l’Irlande, le Luxembourg, le Portugal et la Suisse l’ont rejointe la même année. En France, elle est organisée par la Française des Jeux. Comme les mises de tous les pays alimentent une cagnotte commune, les jackpots atteignent des sommes qu’aucune loterie nationale ne pourrait verser. Depuis ~2011, il y a deux tirages par semaine, le mardi et le vendredi soir, à Paris.</p>
 <h2>Les règles</h2>
-<p>Une grille comporte 5 numéros différents de 1 à 50 et 2 étoiles différentes de 1 à 12. Le tirage désigne de la même façon 5 numéros et 2 étoiles. L’ordre de sortie ne compte pas : la grille comme le tirage sont des combinaisons. Au début, il y avait 9 étoiles au choix, 11 à partir de ~2011 et 12 depuis ~2016. Une grille gagne si elle trouve au moins 2 bons numéros, ou 1 bon numéro avec les deux étoiles ; d’où 13 rangs de gains, de 5 numéros et 2 étoiles jusqu’à 2 numéros sans étoile.</p>
+<p>Une grille comporte 5 numéros différents de 1 à 50 et 2 étoiles différentes de 1 à 12. Le tirage désigne de la même façon 5 numéros et 2 étoiles. L’ordre de sortie ne compte pas : la grille comme le tirage sont des combinaisons. Au début, il y avait 9 étoiles au choix, 11 à partir de ~2011 et 12 depuis ~2016. Une grille gagne si elle trouve au moins 2 bons numéros, ou 1 bon numéro avec les deux étoiles ; d’où 13 prix, de 5 numéros et 2 étoiles jusqu’à 2 numéros sans étoile.</p>
 <h2>ncp et ncf</h2>
-<p>Deux abréviations parcourent cette page et ses textes ; elles viennent du portugais « número de casos possíveis » et « número de casos favoráveis ». <b>ncp</b>, le nombre de cas possibles, est le nombre de grilles différentes ; <b>ncf</b>, le nombre de cas favorables, est le nombre de ces grilles qui gagnent à un rang donné. Toutes les grilles étant également probables, la probabilité d’un rang est de 1 sur ncp / ncf.</p>
+<p>Deux abréviations parcourent cette page et ses textes ; elles viennent du portugais « número de casos possíveis » et « número de casos favoráveis ». <b>ncp</b>, le nombre de cas possibles, est le nombre de grilles différentes ; <b>ncf</b>, le nombre de cas favorables, est le nombre de ces grilles qui gagnent un prix donné. Toutes les grilles étant également probables, la probabilité d’un prix est de 1 sur ncp / ncf.</p>
 <p>Le nombre de façons de choisir r éléments parmi n, sans tenir compte de l’ordre, est la combinaison C(n, r) = n! / (r! × (n − r)!), où n! = 1 × 2 × … × n est la factorielle de n. Ainsi,<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
-<p>Pour un rang avec k bons numéros et s bonnes étoiles, les k bons numéros se choisissent parmi les 5 tirés et les 5 − k autres numéros de la grille parmi les 45 non tirés ; de même pour les étoiles, parmi les 2 tirées et les 10 non tirées :<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>L’onglet de chaque rang divise ncp par son ncf et garde la partie entière : la probabilité « 1 sur N ». Le pourcentage est 100 / N.</p>
-<h2>Les 13 rangs</h2>
-{table}<p>Au total, les 13 rangs comptent {wins} combinaisons gagnantes : environ une grille sur {ratio} gagne quelque chose (ncp / {wins}). L’ordre des rangs suit leur rareté et non le seul nombre de bons numéros : 3 numéros avec 2 étoiles (6<sup>e</sup> rang) est plus rare que 4 numéros sans étoile (7<sup>e</sup> rang), et 2 numéros avec 2 étoiles (8<sup>e</sup>) plus rare que 3 numéros avec 1 étoile (9<sup>e</sup>).</p>
+<p>Pour un prix avec k bons numéros et s bonnes étoiles, les k bons numéros se choisissent parmi les 5 tirés et les 5 − k autres numéros de la grille parmi les 45 non tirés ; de même pour les étoiles, parmi les 2 tirées et les 10 non tirées :<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
+<p>L’onglet de chaque prix divise ncp par son ncf et garde la partie entière : la probabilité « 1 sur N ». En pourcentage, cela fait (100 / N) %.</p>
+<h2>Les 13 prix</h2>
+{table}<p>Au total, les 13 prix comptent {wins} combinaisons gagnantes : environ une grille sur {ratio} gagne quelque chose (ncp / {wins}). L’ordre des prix suit leur rareté et non le seul nombre de bons numéros : 3 numéros avec 2 étoiles (6<sup>e</sup> prix) est plus rare que 4 numéros sans étoile (7<sup>e</sup> prix), et 2 numéros avec 2 étoiles (8<sup>e</sup>) plus rare que 3 numéros avec 1 étoile (9<sup>e</sup>).</p>
 <h2>Utiliser les étapes</h2>
-<p>Chaque rang a son propre onglet, dont le titre indique les bons numéros : « 5N + 2E » signifie 5 numéros et 2 étoiles. Sur l’onglet, une colonne d’étapes numérotées mène à la probabilité du rang. Appuyez sur les boutons de haut en bas : un bouton ne devient disponible que lorsque les résultats dont il a besoin existent. Chaque étape calcule de façon exacte et affiche le résultat complet dans la case voisine, les factorielles par groupes de trois chiffres ; une factorielle comme 50! compte 65 chiffres. Les marques (A), (B) et (C) signalent les résultats qu’une étape suivante combine, et « (ncf) » l’étape qui donne le nombre de cas favorables du rang.</p>
-<p>La dernière étape, « 1 à », donne la probabilité et l’inscrit, avec le pourcentage, à la ligne du rang dans le tableau de cet onglet. Appuyer de nouveau sur une étape antérieure ne recalcule que cette étape. « Éliminer » efface les valeurs enregistrées après confirmation ; les résultats des onglets restent affichés. « Imprimer » ouvre un aperçu du tableau, d’où vous pouvez l’imprimer ou l’enregistrer en PDF et dans d’autres formats.</p>
+<p>Chaque prix a son propre onglet, dont le titre indique les bons numéros : « 5N + 2E » signifie 5 numéros et 2 étoiles. Sur l’onglet, une colonne d’étapes numérotées mène à la probabilité du prix. Appuyez sur les boutons de haut en bas : un bouton ne devient disponible que lorsque les résultats dont il a besoin existent. Chaque étape calcule de façon exacte et affiche le résultat complet dans la case voisine, les factorielles par groupes de trois chiffres ; une factorielle comme 50! compte 65 chiffres. Les marques (A), (B) et (C) signalent les résultats qu’une étape suivante combine, et « (ncf) » l’étape qui donne le nombre de cas favorables du prix.</p>
+<p>La dernière étape, « 1 à », donne la probabilité et l’inscrit, avec le pourcentage, à la ligne du prix dans le tableau de cet onglet. Appuyer de nouveau sur une étape antérieure ne recalcule que cette étape. « Éliminer » efface les valeurs enregistrées après confirmation ; les résultats des onglets restent affichés. « Imprimer » ouvre un aperçu du tableau, d’où vous pouvez l’imprimer ou l’enregistrer en PDF et dans d’autres formats.</p>
 <h2>La calculatrice</h2>
 <p>Le panneau en haut de la page permet de vérifier n’importe quelle étape à la main. « Calculer ! » affiche la factorielle du nombre indiqué dans « Nombre: » (de 0 à 100). « Valeur A: » et « Valeur B: » acceptent des entiers de n’importe quelle longueur : « A * B » les multiplie, « A / B » donne le quotient entier, en laissant tomber le reste comme les étapes de probabilité, et « A div B » donne le quotient décimal. Par exemple, avec A = 139838160 et B = 4500, « A / B » donne 31075 et « A div B » donne ~31075,1466666667.</p>
 <h2>En savoir plus</h2>
 <p>L’article sur EuroMillions dans Wikipédia : {link}</p>
 """,
     "tiers": [
-        ("Le 1<sup>er</sup> rang, le jackpot, demande les 5 bons numéros et les 2 étoiles. Parmi toutes les combinaisons que l’on peut jouer, une seule y parvient ; cet onglet les compte donc toutes : ncp, le nombre de cas possibles. Les 5 numéros forment une combinaison de 5 parmi 50, les 2 étoiles une combinaison de 2 parmi 12, et chaque choix de numéros peut aller avec chaque choix d’étoiles : les deux nombres se multiplient.",
-         "Les étapes 1 à 4 préparent les numéros : 50!, 5!, 45! et le produit 5! × 45!. L’étape 9 divise 50! par ce produit et donne (A) = C(50, 5) = 2118760. Les étapes 5 à 8 font de même pour les étoiles avec 12!, 2! et 10!, et l’étape 10 donne (B) = C(12, 2) = 66. La factorielle de 50 a 65 chiffres, et pourtant le quotient est exact : 5! × 45! divise 50! sans reste."),
-        ("Le 2<sup>e</sup> rang demande les 5 bons numéros et exactement une des deux étoiles. Les numéros ne peuvent être trouvés que d’une seule façon, C(5, 5) = 1. L’une des 2 étoiles tirées doit figurer sur la grille, ce qui peut se faire de C(2, 1) = 2 façons, et l’autre étoile de la grille doit être l’une des 10 qui ne sont pas sorties, de C(10, 1) = 10 façons.",
-         "L’onglet arrive à 20 par un raccourci. A (étape 5) vaut 5! × 2! × 10! et B (étape 7) vaut 5! × 9!. Dans le quotient A / B, le 5! se simplifie : c’est le C(5, 5) = 1 des numéros ; 2! = 2 est C(2, 1), et 10! / 9! = 10 est C(10, 1). Ainsi, A / B = 870912000 / 43545600 = 20."),
-        ("Cinq numéros sans étoile : les numéros, encore une fois, d’une seule façon, C(5, 5) = 1, tandis que les deux étoiles de la grille doivent se trouver parmi les 10 qui ne sont pas sorties, de C(10, 2) = 45 façons.",
-         "C’est l’onglet le plus court. Les étapes 1 à 4 calculent 10!, 2!, 8! et le produit 2! × 8! = 80640, puis l’étape 5 divise : 3628800 / 80640 = 45, qui est déjà le ncf de ce rang."),
-        ("Quatre numéros et les deux étoiles. Les 4 bons numéros peuvent être 4 quelconques des 5 tirés, C(5, 4) = 5 façons ; le cinquième numéro de la grille est l’un des 45 non tirés, C(45, 1) = 45 façons ; et les deux étoiles sont bonnes, C(2, 2) = 1.",
-         "A (étape 3) vaut 5! × 45! et B (étape 6) vaut 4! × 44!, des nombres de 59 et 56 chiffres. Leur quotient réunit deux fractions en une : A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Quatre numéros et une étoile : C(5, 4) = 5 façons pour les bons numéros, C(45, 1) = 45 pour le numéro manqué et, pour les étoiles, les mêmes 2 × 10 = 20 façons qu’au 2<sup>e</sup> rang.",
-         "Ici l’onglet divise avant de multiplier : A = 5! / 4! = 5 (étape 3) et B = 45! / 44! = 45 (étape 6). L’étape 7, <b>A * B * 2 * 10</b>, multiplie A × B = 225 par le facteur fixe 20 = C(2, 1) × C(10, 1), que cet onglet ne recalcule pas."),
-        ("Trois numéros et les deux étoiles. Les 3 bons numéros sont 3 des 5 tirés, C(5, 3) = 10 façons ; les 2 autres numéros de la grille viennent des 45 non tirés, C(45, 2) = 990 façons ; les deux étoiles sont bonnes, C(2, 2) = 1.",
-         "L’étape 3 affiche 3! × 2! = 12, en prenant le nombre fixe 2 pour 2!. L’étape 4 obtient A = C(5, 3) par deux divisions, (5! / 3!) / 2 = 10, ce qui revient à 5! / (3! × 2!) ; elle attend l’étape 3 sans la lire. Les étapes 7 et 8 font de même pour les numéros manqués : 2 × 43! et B = 45! / (2! × 43!) = 990. L’étape 9 multiplie : A × B = 9900."),
-        ("Quatre numéros sans étoile : C(5, 4) = 5 façons pour les bons numéros, C(45, 1) = 45 pour le cinquième numéro, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons.",
-         "L’étape 8 est la seule de la page qui utilise une factorielle sans l’afficher : elle calcule 8! sur le moment et la multiplie par 2, ce qui donne 2! × 8! = 80640. L’étape 9 donne alors C = 10! / (2! × 8!) = 45. L’étape 10, <b>A * B * C</b>, multiplie B par C puis par 5, la valeur de A à l’étape 3 : 5 × 45 × 45 = 10125."),
-        ("Deux numéros et les deux étoiles. Les 2 bons numéros sont 2 des 5 tirés, C(5, 2) = 10 façons ; les 3 autres numéros de la grille viennent des 45 non tirés, C(45, 3) = 14190 façons ; les deux étoiles sont bonnes, C(2, 2) = 1.",
-         "L’étape 3 multiplie le 2 fixe (pour 2!) par 3!, et l’étape 4 divise 5! par ce produit : A = 120 / 12 = 10. Les étapes 5 à 8 reprennent le schéma avec 45! et 42! : l’étape 7 vaut 3! × 42!, en réutilisant le 3! de l’étape 2, et B = 45! / (3! × 42!) = 14190. Étape 9 : A × B = 141900."),
-        ("Trois numéros et une étoile : C(5, 3) = 10 et C(45, 2) = 990 pour les numéros, et 2 × 10 = 20 façons pour les étoiles, comme aux 2<sup>e</sup> et 5<sup>e</sup> rangs.",
-         "Les étapes 1 à 8 suivent celles du 6<sup>e</sup> rang (A = 10 et B = 990), à une différence près : l’étape 4 divise 5! par le 12 de l’étape 3 en un seul quotient. L’étape 9, <b>A * B * 2 * 10</b>, multiplie A × B = 9900 par le facteur fixe 20."),
-        ("Trois numéros sans étoile : C(5, 3) = 10 et C(45, 2) = 990 pour les numéros, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons.",
-         "Cet onglet emploie trois fois le diviseur fixe 2, la valeur de 2! : A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 et C = (10! / 8!) / 2 = 45. L’étape 10, <b>A * B * C</b>, ne devient disponible que lorsque A, B et C sont calculés ; elle multiplie B par C puis par 10, la valeur de A."),
-        ("Un numéro et les deux étoiles. Le bon numéro est l’un des 5 tirés, C(5, 1) = 5 façons ; les 4 autres numéros de la grille viennent des 45 non tirés, C(45, 4) = 148995 façons ; les deux étoiles sont bonnes, C(2, 2) = 1. Un seul bon numéro ne gagne qu’accompagné des deux étoiles.",
-         "A = 5! / 4! = 5 (étape 3) ; c’est bien C(5, 1), car 5! / (1! × 4!) = 5! / 4!. L’étape 6 calcule B = (45! / 41!) / 24 = 148995, avec 24 = 4!. L’étape 7 multiplie : A × B = 744975."),
-        ("Deux numéros et une étoile : C(5, 2) = 10 et C(45, 3) = 14190 pour les numéros, et 2 × 10 = 20 façons pour les étoiles.",
-         "L’étape 3 calcule ce que dit son libellé, A = 5! / (2! × 3!) : elle divise 5! par 3!, puis par 2, la valeur de 2!, et affiche 10. L’étape 6 donne B = (45! / 42!) / 6 = 14190, avec 6 = 3!. Les étapes 7 à 9 donnent C = 10! / 9! = 10, le C(10, 1) de l’étoile manquée. L’étape 10, <b>A * B * 2 * C</b>, multiplie A × B = 141900 par 2 × C = 20 : ncf = 2838000."),
-        ("Le dernier rang : deux numéros sans étoile. C(5, 2) = 10 et C(45, 3) = 14190 pour les numéros, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons. C’est le gain le plus fréquent du jeu.",
-         "A = 10 et B = 14190 s’obtiennent comme au 12<sup>e</sup> rang ; l’étape 9 donne C = (10! / 8!) / 2 = 45. L’étape 10, <b>A * B * C</b>, multiplie A × B = 141900 par 45 : ncf = 6385500. La probabilité ci-dessous montre bien que le programme ne garde que la partie entière de ncp / ncf."),
+        "Le 1<sup>er</sup> prix, le jackpot, demande les 5 bons numéros et les 2 étoiles. Parmi toutes les combinaisons que l’on peut jouer, une seule y parvient ; cet onglet les compte donc toutes : ncp, le nombre de cas possibles. Les 5 numéros forment une combinaison de 5 parmi 50, les 2 étoiles une combinaison de 2 parmi 12, et chaque choix de numéros peut aller avec chaque choix d’étoiles : les deux nombres se multiplient.",
+        "Le 2<sup>e</sup> prix demande les 5 bons numéros et exactement une des deux étoiles. Les numéros ne peuvent être trouvés que d’une seule façon, C(5, 5) = 1. L’une des 2 étoiles tirées doit figurer sur la grille, ce qui peut se faire de C(2, 1) = 2 façons, et l’autre étoile de la grille doit être l’une des 10 qui ne sont pas sorties, de C(10, 1) = 10 façons.",
+        "Cinq numéros sans étoile : les numéros, encore une fois, d’une seule façon, C(5, 5) = 1, tandis que les deux étoiles de la grille doivent se trouver parmi les 10 qui ne sont pas sorties, de C(10, 2) = 45 façons.",
+        "Quatre numéros et les deux étoiles. Les 4 bons numéros peuvent être 4 quelconques des 5 tirés, C(5, 4) = 5 façons ; le cinquième numéro de la grille est l’un des 45 non tirés, C(45, 1) = 45 façons ; et les deux étoiles sont bonnes, C(2, 2) = 1.",
+        "Quatre numéros et une étoile : C(5, 4) = 5 façons pour les bons numéros, C(45, 1) = 45 pour le numéro manqué et, pour les étoiles, les mêmes 2 × 10 = 20 façons qu’au 2<sup>e</sup> prix.",
+        "Trois numéros et les deux étoiles. Les 3 bons numéros sont 3 des 5 tirés, C(5, 3) = 10 façons ; les 2 autres numéros de la grille viennent des 45 non tirés, C(45, 2) = 990 façons ; les deux étoiles sont bonnes, C(2, 2) = 1.",
+        "Quatre numéros sans étoile : C(5, 4) = 5 façons pour les bons numéros, C(45, 1) = 45 pour le cinquième numéro, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons.",
+        "Deux numéros et les deux étoiles. Les 2 bons numéros sont 2 des 5 tirés, C(5, 2) = 10 façons ; les 3 autres numéros de la grille viennent des 45 non tirés, C(45, 3) = 14190 façons ; les deux étoiles sont bonnes, C(2, 2) = 1.",
+        "Trois numéros et une étoile : C(5, 3) = 10 et C(45, 2) = 990 pour les numéros, et 2 × 10 = 20 façons pour les étoiles, comme aux 2<sup>e</sup> et 5<sup>e</sup> prix.",
+        "Trois numéros sans étoile : C(5, 3) = 10 et C(45, 2) = 990 pour les numéros, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons.",
+        "Un numéro et les deux étoiles. Le bon numéro est l’un des 5 tirés, C(5, 1) = 5 façons ; les 4 autres numéros de la grille viennent des 45 non tirés, C(45, 4) = 148995 façons ; les deux étoiles sont bonnes, C(2, 2) = 1. Un seul bon numéro ne gagne qu’accompagné des deux étoiles.",
+        "Deux numéros et une étoile : C(5, 2) = 10 et C(45, 3) = 14190 pour les numéros, et 2 × 10 = 20 façons pour les étoiles.",
+        "Le dernier prix : deux numéros sans étoile. C(5, 2) = 10 et C(45, 3) = 14190 pour les numéros, et les deux étoiles parmi les 10 non sorties, C(10, 2) = 45 façons. C’est le gain le plus fréquent du jeu.",
     ],
 }
 
@@ -511,48 +323,35 @@ TEXTS["it"] = {
     "description": """<h1>EuroMillions</h1>
 <p>EuroMillions è una lotteria giocata in diversi paesi europei con un’estrazione comune. È nata nel febbraio ~2004 in Francia, Spagna e Regno Unito; Austria, Belgio, Irlanda, Lussemburgo, Portogallo e Svizzera si sono aggiunti nello stesso anno. Poiché le giocate di tutti i paesi confluiscono in un unico montepremi, i jackpot raggiungono somme che nessuna lotteria nazionale potrebbe pagare. Dal ~2011 ci sono due estrazioni a settimana, il martedì e il venerdì sera, a Parigi.</p>
 <h2>Le regole</h2>
-<p>Una giocata è formata da 5 numeri diversi da 1 a 50 e da 2 stelle diverse da 1 a 12. L’estrazione sceglie allo stesso modo 5 numeri e 2 stelle. L’ordine di uscita non conta, quindi sia la giocata sia l’estrazione sono combinazioni. All’inizio c’erano 9 stelle fra cui scegliere, nel ~2011 diventarono 11 e dal ~2016 sono 12. Una giocata vince se indovina almeno 2 numeri, oppure 1 numero insieme a entrambe le stelle; da qui le 13 categorie di premi, da 5 numeri e 2 stelle fino a 2 numeri senza stelle.</p>
+<p>Una giocata è formata da 5 numeri diversi da 1 a 50 e da 2 stelle diverse da 1 a 12. L’estrazione sceglie allo stesso modo 5 numeri e 2 stelle. L’ordine di uscita non conta, quindi sia la giocata sia l’estrazione sono combinazioni. All’inizio c’erano 9 stelle fra cui scegliere, nel ~2011 diventarono 11 e dal ~2016 sono 12. Una giocata vince se indovina almeno 2 numeri, oppure 1 numero insieme a entrambe le stelle; da qui i 13 premi, da 5 numeri e 2 stelle fino a 2 numeri senza stelle.</p>
 <h2>ncp e ncf</h2>
-<p>Due abbreviazioni percorrono questa pagina e i suoi testi; vengono dal portoghese «número de casos possíveis» e «número de casos favoráveis». <b>ncp</b>, il numero di casi possibili, è il numero di giocate diverse; <b>ncf</b>, il numero di casi favorevoli, è il numero di quelle giocate che vincono in una data categoria. Poiché tutte le giocate sono ugualmente probabili, la probabilità di una categoria è di 1 su ncp / ncf.</p>
+<p>Due abbreviazioni percorrono questa pagina e i suoi testi; vengono dal portoghese «número de casos possíveis» e «número de casos favoráveis». <b>ncp</b>, il numero di casi possibili, è il numero di giocate diverse; <b>ncf</b>, il numero di casi favorevoli, è il numero di quelle giocate che vincono un dato premio. Poiché tutte le giocate sono ugualmente probabili, la probabilità di un premio è di 1 su ncp / ncf.</p>
 <p>Il numero di modi di scegliere r elementi fra n, senza tener conto dell’ordine, è la combinazione C(n, r) = n! / (r! × (n − r)!), dove n! = 1 × 2 × … × n è il fattoriale di n. Quindi<br>ncp = C(50, 5) × C(12, 2) = {c505} × {c122} = <b>{ncp}</b>.</p>
-<p>In una categoria con k numeri e s stelle indovinati, i k numeri indovinati si scelgono fra i 5 estratti e gli altri 5 − k numeri della giocata fra i 45 non estratti; lo stesso per le stelle, fra le 2 estratte e le 10 non estratte:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
-<p>La scheda di ogni categoria divide ncp per il suo ncf e tiene la parte intera: la probabilità «1 su N». La percentuale è 100 / N.</p>
-<h2>Le 13 categorie</h2>
-{table}<p>In tutto le 13 categorie contano {wins} combinazioni vincenti: circa una giocata su {ratio} vince qualcosa (ncp / {wins}). L’ordine delle categorie segue la loro rarità e non solo il numero di successi: 3 numeri con 2 stelle (6ª) è più raro di 4 numeri senza stelle (7ª), e 2 numeri con 2 stelle (8ª) più raro di 3 numeri con 1 stella (9ª).</p>
+<p>Per un premio con k numeri e s stelle indovinati, i k numeri indovinati si scelgono fra i 5 estratti e gli altri 5 − k numeri della giocata fra i 45 non estratti; lo stesso per le stelle, fra le 2 estratte e le 10 non estratte:<br>ncf = C(5, k) × C(45, 5 − k) × C(2, s) × C(10, 2 − s).</p>
+<p>La scheda di ogni premio divide ncp per il suo ncf e tiene la parte intera: la probabilità «1 su N». In percentuale, (100 / N) %.</p>
+<h2>I 13 premi</h2>
+{table}<p>In tutto i 13 premi contano {wins} combinazioni vincenti: circa una giocata su {ratio} vince qualcosa (ncp / {wins}). L’ordine dei premi segue la loro rarità e non solo il numero di successi: 3 numeri con 2 stelle (6º) è più raro di 4 numeri senza stelle (7º), e 2 numeri con 2 stelle (8º) più raro di 3 numeri con 1 stella (9º).</p>
 <h2>Come usare i passi</h2>
-<p>Ogni categoria ha la sua scheda, con i successi nel titolo: «5N + 2S» significa 5 numeri e 2 stelle. Nella scheda una colonna di passi numerati porta alla probabilità della categoria. Premere i pulsanti dall’alto in basso: un pulsante si attiva solo quando esistono i risultati di cui ha bisogno. Ogni passo calcola in modo esatto e mostra il risultato completo nella casella accanto, i fattoriali in gruppi di tre cifre; un fattoriale come 50! ha 65 cifre. I contrassegni (A), (B) e (C) indicano i risultati che un passo successivo combina, e «(ncf)» il passo che dà il numero di casi favorevoli della categoria.</p>
-<p>L’ultimo passo, «1 a», dà la probabilità e la scrive, con la percentuale, nella riga della categoria nella tabella di questa scheda. Premendo di nuovo un passo precedente si ricalcola solo quel passo. «Eliminare» cancella i valori salvati dopo una conferma; i risultati nelle schede restano. «Stampare» apre un’anteprima della tabella, da cui la si può stampare o salvare in PDF e in altri formati.</p>
+<p>Ogni premio ha la sua scheda, con i successi nel titolo: «5N + 2S» significa 5 numeri e 2 stelle. Nella scheda una colonna di passi numerati porta alla probabilità del premio. Premere i pulsanti dall’alto in basso: un pulsante si attiva solo quando esistono i risultati di cui ha bisogno. Ogni passo calcola in modo esatto e mostra il risultato completo nella casella accanto, i fattoriali in gruppi di tre cifre; un fattoriale come 50! ha 65 cifre. I contrassegni (A), (B) e (C) indicano i risultati che un passo successivo combina, e «(ncf)» il passo che dà il numero di casi favorevoli del premio.</p>
+<p>L’ultimo passo, «1 a», dà la probabilità e la scrive, con la percentuale, nella riga del premio nella tabella di questa scheda. Premendo di nuovo un passo precedente si ricalcola solo quel passo. «Eliminare» cancella i valori salvati dopo una conferma; i risultati nelle schede restano. «Stampare» apre un’anteprima della tabella, da cui la si può stampare o salvare in PDF e in altri formati.</p>
 <h2>La calcolatrice</h2>
 <p>Il pannello in cima alla pagina permette di verificare a mano qualsiasi passo. «Calcolare !» mostra il fattoriale del numero indicato in «Numero:» (da 0 a 100). «Valore A:» e «Valore B:» accettano numeri interi di qualsiasi lunghezza: «A * B» li moltiplica, «A / B» dà il quoziente intero, scartando il resto come fanno i passi di probabilità, e «A div B» dà il quoziente con i decimali. Per esempio, con A = 139838160 e B = 4500, «A / B» dà 31075 e «A div B» dà ~31075,1466666667.</p>
 <h2>Per saperne di più</h2>
 <p>La voce su EuroMillions in Wikipedia: {link}</p>
 """,
     "tiers": [
-        ("La 1ª categoria, il jackpot, richiede tutti e 5 i numeri e le 2 stelle. Fra tutte le combinazioni che si possono giocare, una sola ci riesce; perciò questa scheda le conta tutte: ncp, il numero di casi possibili. I 5 numeri formano una combinazione di 50 elementi presi 5 alla volta, le 2 stelle una combinazione di 12 elementi presi 2 alla volta, e ogni scelta di numeri può accompagnarsi a ogni scelta di stelle, quindi i due conteggi si moltiplicano.",
-         "I passi da 1 a 4 preparano i numeri: 50!, 5!, 45! e il prodotto 5! × 45!. Il passo 9 divide 50! per quel prodotto e dà (A) = C(50, 5) = 2118760. I passi da 5 a 8 fanno lo stesso per le stelle con 12!, 2! e 10!, e il passo 10 dà (B) = C(12, 2) = 66. Il fattoriale di 50 ha 65 cifre, eppure il quoziente è esatto: 5! × 45! divide 50! senza resto."),
-        ("La 2ª categoria richiede tutti e 5 i numeri ed esattamente una delle due stelle. I numeri si possono indovinare in un solo modo, C(5, 5) = 1. Una delle 2 stelle estratte deve essere sulla schedina, il che può avvenire in C(2, 1) = 2 modi, e l’altra stella della schedina deve essere una delle 10 non estratte, in C(10, 1) = 10 modi.",
-         "La scheda arriva a 20 per una scorciatoia. A (passo 5) è 5! × 2! × 10! e B (passo 7) è 5! × 9!. Nel quoziente A / B il 5! si semplifica, ed è il C(5, 5) = 1 dei numeri; 2! = 2 è C(2, 1), e 10! / 9! = 10 è C(10, 1). Quindi A / B = 870912000 / 43545600 = 20."),
-        ("Cinque numeri senza stelle: i numeri, di nuovo, in C(5, 5) = 1 modo, mentre entrambe le stelle della schedina devono trovarsi fra le 10 non estratte, in C(10, 2) = 45 modi.",
-         "È la scheda più breve. I passi da 1 a 4 calcolano 10!, 2!, 8! e il prodotto 2! × 8! = 80640, e il passo 5 divide: 3628800 / 80640 = 45, che è già il ncf di questa categoria."),
-        ("Quattro numeri ed entrambe le stelle. I 4 numeri indovinati possono essere 4 qualsiasi dei 5 estratti, C(5, 4) = 5 modi; il quinto numero della schedina è uno dei 45 non estratti, C(45, 1) = 45 modi; ed entrambe le stelle sono giuste, C(2, 2) = 1.",
-         "A (passo 3) è 5! × 45! e B (passo 6) è 4! × 44!, numeri di 59 e 56 cifre. Il loro quoziente riunisce due frazioni in una: A / B = (5! / 4!) × (45! / 44!) = 5 × 45 = 225."),
-        ("Quattro numeri e una stella: C(5, 4) = 5 modi per i numeri indovinati, C(45, 1) = 45 per il numero mancato e, per le stelle, gli stessi 2 × 10 = 20 modi della 2ª categoria.",
-         "Qui la scheda divide prima di moltiplicare: A = 5! / 4! = 5 (passo 3) e B = 45! / 44! = 45 (passo 6). Il passo 7, <b>A * B * 2 * 10</b>, moltiplica A × B = 225 per il fattore fisso 20 = C(2, 1) × C(10, 1), che questa scheda non ricalcola."),
-        ("Tre numeri ed entrambe le stelle. I 3 numeri indovinati sono 3 dei 5 estratti, C(5, 3) = 10 modi; gli altri 2 numeri della schedina vengono dai 45 non estratti, C(45, 2) = 990 modi; entrambe le stelle sono giuste, C(2, 2) = 1.",
-         "Il passo 3 mostra 3! × 2! = 12, usando il numero fisso 2 al posto di 2!. Il passo 4 ottiene A = C(5, 3) con due divisioni, (5! / 3!) / 2 = 10, lo stesso di 5! / (3! × 2!); aspetta il passo 3, anche se non lo legge. I passi 7 e 8 fanno lo stesso per i numeri mancati: 2 × 43! e B = 45! / (2! × 43!) = 990. Il passo 9 moltiplica: A × B = 9900."),
-        ("Quattro numeri senza stelle: C(5, 4) = 5 modi per i numeri indovinati, C(45, 1) = 45 per il quinto numero ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi.",
-         "Il passo 8 è l’unico della pagina che usa un fattoriale senza mostrarlo: calcola 8! al momento e lo moltiplica per 2, ottenendo 2! × 8! = 80640. Il passo 9 dà allora C = 10! / (2! × 8!) = 45. Il passo 10, <b>A * B * C</b>, moltiplica B per C e poi per 5, il valore di A del passo 3: 5 × 45 × 45 = 10125."),
-        ("Due numeri ed entrambe le stelle. I 2 numeri indovinati sono 2 dei 5 estratti, C(5, 2) = 10 modi; gli altri 3 numeri della schedina vengono dai 45 non estratti, C(45, 3) = 14190 modi; entrambe le stelle sono giuste, C(2, 2) = 1.",
-         "Il passo 3 moltiplica il 2 fisso (per 2!) per 3!, e il passo 4 divide 5! per quel prodotto: A = 120 / 12 = 10. I passi da 5 a 8 ripetono lo schema con 45! e 42!: il passo 7 è 3! × 42!, riusando il 3! del passo 2, e B = 45! / (3! × 42!) = 14190. Passo 9: A × B = 141900."),
-        ("Tre numeri e una stella: C(5, 3) = 10 e C(45, 2) = 990 per i numeri, e 2 × 10 = 20 modi per le stelle, come nella 2ª e nella 5ª categoria.",
-         "I passi da 1 a 8 seguono quelli della 6ª categoria (A = 10 e B = 990), con una differenza: il passo 4 divide 5! per il 12 del passo 3 in un solo quoziente. Il passo 9, <b>A * B * 2 * 10</b>, moltiplica A × B = 9900 per il fattore fisso 20."),
-        ("Tre numeri senza stelle: C(5, 3) = 10 e C(45, 2) = 990 per i numeri, ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi.",
-         "Questa scheda usa tre volte il divisore fisso 2, il valore di 2!: A = (5! / 3!) / 2 = 10, B = (45! / 43!) / 2 = 990 e C = (10! / 8!) / 2 = 45. Il passo 10, <b>A * B * C</b>, si attiva solo quando A, B e C sono calcolati; moltiplica B per C e poi per 10, il valore di A."),
-        ("Un numero ed entrambe le stelle. Il numero indovinato è uno dei 5 estratti, C(5, 1) = 5 modi; gli altri 4 numeri della schedina vengono dai 45 non estratti, C(45, 4) = 148995 modi; entrambe le stelle sono giuste, C(2, 2) = 1. Un solo numero vince soltanto insieme a entrambe le stelle.",
-         "A = 5! / 4! = 5 (passo 3); è proprio C(5, 1), perché 5! / (1! × 4!) = 5! / 4!. Il passo 6 calcola B = (45! / 41!) / 24 = 148995, con 24 = 4!. Il passo 7 moltiplica: A × B = 744975."),
-        ("Due numeri e una stella: C(5, 2) = 10 e C(45, 3) = 14190 per i numeri, e 2 × 10 = 20 modi per le stelle.",
-         "Il passo 3 calcola ciò che dice la sua etichetta, A = 5! / (2! × 3!): divide 5! per 3! e poi per 2, il valore di 2!, e mostra 10. Il passo 6 dà B = (45! / 42!) / 6 = 14190, con 6 = 3!. I passi da 7 a 9 danno C = 10! / 9! = 10, il C(10, 1) della stella mancata. Il passo 10, <b>A * B * 2 * C</b>, moltiplica A × B = 141900 per 2 × C = 20: ncf = 2838000."),
-        ("L’ultima categoria: due numeri senza stelle. C(5, 2) = 10 e C(45, 3) = 14190 per i numeri, ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi. È la vincita più frequente del gioco.",
-         "A = 10 e B = 14190 si ottengono come nella 12ª categoria; il passo 9 dà C = (10! / 8!) / 2 = 45. Il passo 10, <b>A * B * C</b>, moltiplica A × B = 141900 per 45: ncf = 6385500. La probabilità qui sotto mostra bene che il programma tiene solo la parte intera di ncp / ncf."),
+        "Il 1º premio, il jackpot, richiede tutti e 5 i numeri e le 2 stelle. Fra tutte le combinazioni che si possono giocare, una sola ci riesce; perciò questa scheda le conta tutte: ncp, il numero di casi possibili. I 5 numeri formano una combinazione di 50 elementi presi 5 alla volta, le 2 stelle una combinazione di 12 elementi presi 2 alla volta, e ogni scelta di numeri può accompagnarsi a ogni scelta di stelle, quindi i due conteggi si moltiplicano.",
+        "Il 2º premio richiede tutti e 5 i numeri ed esattamente una delle due stelle. I numeri si possono indovinare in un solo modo, C(5, 5) = 1. Una delle 2 stelle estratte deve essere nella giocata, il che può avvenire in C(2, 1) = 2 modi, e l’altra stella della giocata deve essere una delle 10 non estratte, in C(10, 1) = 10 modi.",
+        "Cinque numeri senza stelle: i numeri, di nuovo, in C(5, 5) = 1 modo, mentre entrambe le stelle della giocata devono trovarsi fra le 10 non estratte, in C(10, 2) = 45 modi.",
+        "Quattro numeri ed entrambe le stelle. I 4 numeri indovinati possono essere 4 qualsiasi dei 5 estratti, C(5, 4) = 5 modi; il quinto numero della giocata è uno dei 45 non estratti, C(45, 1) = 45 modi; ed entrambe le stelle sono giuste, C(2, 2) = 1.",
+        "Quattro numeri e una stella: C(5, 4) = 5 modi per i numeri indovinati, C(45, 1) = 45 per il numero mancato e, per le stelle, gli stessi 2 × 10 = 20 modi del 2º premio.",
+        "Tre numeri ed entrambe le stelle. I 3 numeri indovinati sono 3 dei 5 estratti, C(5, 3) = 10 modi; gli altri 2 numeri della giocata vengono dai 45 non estratti, C(45, 2) = 990 modi; entrambe le stelle sono giuste, C(2, 2) = 1.",
+        "Quattro numeri senza stelle: C(5, 4) = 5 modi per i numeri indovinati, C(45, 1) = 45 per il quinto numero ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi.",
+        "Due numeri ed entrambe le stelle. I 2 numeri indovinati sono 2 dei 5 estratti, C(5, 2) = 10 modi; gli altri 3 numeri della giocata vengono dai 45 non estratti, C(45, 3) = 14190 modi; entrambe le stelle sono giuste, C(2, 2) = 1.",
+        "Tre numeri e una stella: C(5, 3) = 10 e C(45, 2) = 990 per i numeri, e 2 × 10 = 20 modi per le stelle, come nel 2º e nel 5º premio.",
+        "Tre numeri senza stelle: C(5, 3) = 10 e C(45, 2) = 990 per i numeri, ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi.",
+        "Un numero ed entrambe le stelle. Il numero indovinato è uno dei 5 estratti, C(5, 1) = 5 modi; gli altri 4 numeri della giocata vengono dai 45 non estratti, C(45, 4) = 148995 modi; entrambe le stelle sono giuste, C(2, 2) = 1. Un solo numero vince soltanto insieme a entrambe le stelle.",
+        "Due numeri e una stella: C(5, 2) = 10 e C(45, 3) = 14190 per i numeri, e 2 × 10 = 20 modi per le stelle.",
+        "L’ultimo premio: due numeri senza stelle. C(5, 2) = 10 e C(45, 3) = 14190 per i numeri, ed entrambe le stelle fra le 10 non estratte, C(10, 2) = 45 modi. È la vincita più frequente del gioco.",
     ],
 }

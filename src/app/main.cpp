@@ -1,6 +1,12 @@
-// Entry point: waits for a predecessor, deciphers the data files, runs the main
-// window, and enciphers the files back at the end, also when the session ends.
+// Entry point: answers --help and --version, waits for a predecessor, finds the data
+// files, deciphers them, runs the main window, and enciphers the files back at the
+// end, also when the session ends.
 #include "app/pages/gamepages.h"
+#include "app/smoketest.h"
+#include "app/widgets/qttranslations.h"
+#include "core/base/commandline.h"
+#include "core/datafiles/datafilecipher.h"
+#include "core/datafiles/datalocation.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/platform/platform.h"
 #include "core/datafiles/settings.h"
@@ -9,12 +15,16 @@
 #include "app/windows/tdlgmain.h"
 #include "app/widgets/windowposition.h"
 #include "core/store/tdlgdm.h"
+#include "core/update/updateinstaller.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -70,13 +80,31 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int n = 0; n < argc; ++n)
         arguments << QString::fromLocal8Bit(argv[n]);
+    // Help and version answer on the terminal, before Qt looks for a display.
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Run) {
+        std::fputs(commandLine.text.toLocal8Bit().constData(),
+                   commandLine.action == CommandLine::Action::Error ? stderr : stdout);
+        return commandLine.exitCode();
+    }
     waitForPredecessor(arguments);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aleatorium"));
+    // Names the desktop entry, so the desktop shows its icon and name for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.aleatorium"));
     QApplication::setWindowIcon(programIcon(QStringLiteral("BMP_OMEGA")));
 
-    DataFileSession files(QDir::currentPath(), showStartupWarning);
+    // Found from the program's own folder, never the current one.
+    const DataLocation location = chooseDataLocation(QCoreApplication::applicationDirPath());
+    QString locationError;
+    if (!prepareDataFolder(location, builtInPassPhrase(), languageOfLocale(QLocale::system()), &locationError)) {
+        showStartupWarning(startupWarning(StartupWarning::Kind::FolderUnusable, locationError));
+        return 1;
+    }
+    DataFileSession files(location.dataFolder, showStartupWarning);
+    files.setWorkFolder(location.workFolder);
+    setSettingsFilePath(files.settingsPath());
     std::unique_ptr<TdlgDM> dataModule;
     std::unique_ptr<TdlgMain> window;
     const auto finishFiles = [&] {
@@ -99,13 +127,18 @@ int main(int argc, char *argv[])
 
     if (files.begin() != DataFileSession::Outcome::Ready)
         return 1;
+    // An update killed while it put its files in place is finished before anything runs.
+    finishInterruptedUpdates(QCoreApplication::applicationDirPath());
 
     int result = 0;
     // Whatever goes wrong inside, the plain copies must still go back and d away.
     try {
         dataModule = createDataModule(files.databasePath());
+        const QtTranslations qtTexts(dataModule->siLangDispatcher());
         window = createMainWindow();
         window->show();
+        if (const QString mode = smokeTestMode(); !mode.isEmpty())
+            QTimer::singleShot(0, window.get(), [&window, mode] { runSmokeTest(window.get(), mode); });
         if (!sessionEnded)
             result = app.exec();
     } catch (...) {

@@ -1,18 +1,15 @@
 // aleatorium-data: writes fresh data files and enciphers or deciphers them, for
 // administrators and tests.
 #include "core/datafiles/datafilecipher.h"
-#include "core/store/freshdatabase.h"
+#include "core/datafiles/datalocation.h"
 
 #include "tools/reportcommand.h"
+#include "tools/simulatecommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
@@ -44,17 +41,6 @@ int usageError(const QString &message)
     return kExitUsage;
 }
 
-bool writeDefaultSettings(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.write("[General]\nLang=1\nLeft=100\nTop=100\n");
-    return true;
-}
-
 int runInit(const QStringList &args)
 {
     if (args.size() != 1)
@@ -62,33 +48,56 @@ int runInit(const QStringList &args)
     const QString folder = args.first();
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(folder)));
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return failure(QStringLiteral("Cannot create a temporary folder: %1").arg(scratch.errorString()));
-
     QString error;
-    const QString database = scratch.filePath(QStringLiteral("probable.db"));
-    if (!writeFreshDatabase(database, &error))
-        return failure(QStringLiteral("Cannot build the database: %1").arg(error));
-    const QString settings = scratch.filePath(QStringLiteral("sets.dat"));
-    if (!writeDefaultSettings(settings, &error))
-        return failure(QStringLiteral("Cannot write the settings: %1").arg(error));
-
-    const QDir dir(folder);
-    if (!DataFileCipher(database, dir.filePath(QStringLiteral("probable.dll")), passPhrase, true, &error)
-        || !DataFileCipher(settings, dir.filePath(QStringLiteral("sets.dll")), passPhrase, true, &error))
+    if (!writeFreshDataFiles(folder, passPhrase, LanguageCode::Portuguese, &error))
         return failure(error);
     return kExitOk;
 }
 
+// "-" stands for standard input (SRC) or standard output (DST).
 int runCipher(const QStringList &args, bool encipher)
 {
     if (args.size() != 2)
         return usageError(QStringLiteral("%1 needs a source and a destination file.")
                               .arg(encipher ? QLatin1String("encipher") : QLatin1String("decipher")));
+    const QString dash = QStringLiteral("-");
     QString error;
-    if (!DataFileCipher(args.at(0), args.at(1), passPhrase, encipher, &error))
+    if (args.at(0) != dash && args.at(1) != dash) {
+        if (!DataFileCipher(args.at(0), args.at(1), passPhrase, encipher, &error))
+            return failure(error);
+        return kExitOk;
+    }
+    QFile in;
+    QFile out;
+    if (args.at(0) != dash)
+        in.setFileName(args.at(0));
+    if (!(args.at(0) == dash ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly)))
+        return failure(QStringLiteral("Cannot read '%1': %2").arg(args.at(0), in.errorString()));
+    if (args.at(1) == dash) {
+        if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return failure(QStringLiteral("Cannot write to standard output: %1").arg(out.errorString()));
+        if (!DataFileCipher(in, out, passPhrase, &error))
+            return failure(error);
+        return kExitOk;
+    }
+    // From standard input into a file: through a scratch copy, so the file is replaced
+    // whole or not at all.
+    QTemporaryDir scratch;
+    QFile copy(scratch.filePath(QStringLiteral("in")));
+    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("Cannot create a temporary file."));
+    char block[4096];
+    qint64 got;
+    while ((got = in.read(block, sizeof block)) > 0) {
+        if (copy.write(block, got) != got)
+            return failure(QStringLiteral("Cannot write a temporary file: %1").arg(copy.errorString()));
+    }
+    if (got < 0)
+        return failure(QStringLiteral("Cannot read standard input: %1").arg(in.errorString()));
+    if (!copy.flush())
+        return failure(QStringLiteral("Cannot write a temporary file: %1").arg(copy.errorString()));
+    copy.close();
+    if (!DataFileCipher(copy.fileName(), args.at(1), passPhrase, encipher, &error))
         return failure(error);
     return kExitOk;
 }
@@ -104,10 +113,15 @@ struct Subcommand
 const Subcommand kSubcommands[] = {
     {"init", "init DIR             write a fresh probable.dll and a sets.dll with the default settings into DIR",
      runInit},
-    {"decipher", "decipher SRC DST     decipher the data file SRC into the plain file DST",
+    {"decipher", "decipher SRC DST     decipher the data file SRC into the plain file DST\n"
+                 "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, false); }},
-    {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST",
+    {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST\n"
+                 "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, true); }},
+    {"simulate", "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
+                 "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
+     runSimulateCommand},
 };
 
 void printHelp()

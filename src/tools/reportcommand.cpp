@@ -3,6 +3,9 @@
 #include "core/reports/preparedreport.h"
 #include "core/reports/printlayouts.h"
 #include "core/reports/reportwriters.h"
+#include "core/i18n/languagecode.h"
+#include "core/i18n/resources.h"
+#include "core/i18n/translationtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-#if __has_include("shell/datafilecipher.h")
+#if __has_include("core/datafiles/datafilecipher.h")
 #include "core/datafiles/datafilecipher.h"
 #define ALEATORIUM_HAS_DATAFILE_CIPHER 1
 #endif
@@ -33,7 +36,8 @@ const char kUsage[] =
     "  OUT     the file to write\n"
     "  --database FILE  results database (default: probable.dll in the current folder)\n"
     "  --lang N         language of the captions: 1 Portuguese, 2 German, 3 English,\n"
-    "                   4 Spanish, 5 French, 6 Italian (default 1)\n";
+    "                   4 Spanish, 5 French, 6 Italian (default 1)\n"
+    "  --chart          end the report with a chart of the tiers' odds\n";
 
 void printError(const QString &message)
 {
@@ -54,7 +58,22 @@ struct Options
     QString output;
     QString database;
     int language = 1;
+    bool chart = false;
 };
+
+// The chart band, titled in the report's language as the prizes tab titles it.
+std::optional<ReportOddsChart> chartOf(const Options &options)
+{
+    if (!options.chart)
+        return std::nullopt;
+    ReportOddsChart chart;
+    chart.title = QStringLiteral("Probabilidade de cada prémio: 1 em N (escala logarítmica)");
+    const TranslationTable table = TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TOddsPanel")));
+    const TranslationEntry *entry = table.find(TranslationSection::Strings, u"ChartTitle");
+    if (const auto language = languageFromNumber(options.language); entry && language && !entry->text(*language).isEmpty())
+        chart.title = entry->text(*language);
+    return chart;
+}
 
 bool isPlainSqlite(const QString &path)
 {
@@ -140,7 +159,7 @@ bool prepareFromDatabase(const Options &options, const QString &databasePath, Pr
             } else {
                 QSqlQueryModel model;
                 model.setQuery(std::move(query));
-                layout->prepare(&model, report);
+                layout->prepare(&model, report, QDateTime::currentDateTime(), QLocale(), chartOf(options));
                 ok = true;
             }
             db.close();
@@ -174,6 +193,8 @@ std::optional<Options> parseArguments(QStringList args, QString *errorMessage)
                     return std::nullopt;
                 }
             }
+        } else if (arg == QLatin1String("--chart")) {
+            options.chart = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             *errorMessage = QStringLiteral("Unknown option %1.").arg(arg);
             return std::nullopt;

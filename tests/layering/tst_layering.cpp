@@ -17,17 +17,19 @@ const Layers &allowedLayers()
     static const QStringList core{QStringLiteral("core/base"), QStringLiteral("core/platform"),
         QStringLiteral("core/math"), QStringLiteral("core/i18n"), QStringLiteral("core/chains"),
         QStringLiteral("core/store"), QStringLiteral("core/datafiles"), QStringLiteral("core/update"),
-        QStringLiteral("core/reports")};
+        QStringLiteral("core/reports"), QStringLiteral("core/sim")};
     static const Layers layers{
         {QStringLiteral("core/base"), {}},
         {QStringLiteral("core/platform"), {}},
         {QStringLiteral("core/math"), {}},
-        {QStringLiteral("core/i18n"), {}},
+        {QStringLiteral("core/i18n"), {QStringLiteral("core/base")}},
         {QStringLiteral("core/chains"), {QStringLiteral("core/math")}},
         {QStringLiteral("core/store"), {QStringLiteral("core/i18n")}},
-        {QStringLiteral("core/datafiles"), {QStringLiteral("core/platform"), QStringLiteral("core/i18n")}},
+        {QStringLiteral("core/datafiles"),
+         {QStringLiteral("core/platform"), QStringLiteral("core/i18n"), QStringLiteral("core/store")}},
         {QStringLiteral("core/update"), {QStringLiteral("core/base")}},
         {QStringLiteral("core/reports"), {QStringLiteral("core/base")}},
+        {QStringLiteral("core/sim"), {QStringLiteral("core/chains")}},
         {QStringLiteral("tools"), core},
         {QStringLiteral("app/widgets"), core},
         {QStringLiteral("app/windows"), {QStringLiteral("app/widgets")}},

@@ -16,10 +16,14 @@ struct Run
     QByteArray errors;
 };
 
-Run runTool(const QStringList &arguments)
+Run runTool(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess tool;
     tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"), arguments);
+    if (tool.waitForStarted()) {
+        tool.write(input);
+        tool.closeWriteChannel();
+    }
     Run run;
     if (tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit)
         run.exitCode = tool.exitCode();
@@ -119,6 +123,45 @@ private slots:
         QCOMPARE(readFile(dir.filePath("back")), plain);
         QCOMPARE(runTool({"decipher", dir.filePath("enc"), dir.filePath("wrong")}).exitCode, 0);
         QVERIFY(readFile(dir.filePath("wrong")) != plain);
+    }
+
+    // "-" and /dev/stdout write into the pipe instead of replacing anything.
+    void standardStreams_data()
+    {
+        QTest::addColumn<QStringList>("encipher");
+        QTest::addColumn<QStringList>("decipher");
+        QTest::newRow("files") << QStringList{"encipher", "@/plain", "@/enc"} << QStringList{"decipher", "@/enc", "@/back"};
+        QTest::newRow("dash for output") << QStringList{"encipher", "@/plain", "-"} << QStringList{"decipher", "@/enc", "-"};
+        QTest::newRow("dash for input") << QStringList{"encipher", "-", "@/enc"} << QStringList{"decipher", "-", "@/back"};
+        QTest::newRow("dash for both") << QStringList{"encipher", "-", "-"} << QStringList{"decipher", "-", "-"};
+        QTest::newRow("/dev/stdout") << QStringList{"encipher", "@/plain", "/dev/stdout"}
+                                     << QStringList{"decipher", "@/enc", "/dev/stdout"};
+    }
+
+    void standardStreams()
+    {
+        QFETCH(QStringList, encipher);
+        QFETCH(QStringList, decipher);
+        QTemporaryDir dir;
+        QByteArray plain;
+        for (int n = 0; n < 3000; ++n)
+            plain.append(char(n * 7 + 3));
+        QVERIFY(writeFile(dir.filePath("plain"), plain));
+        encipher.replaceInStrings(QStringLiteral("@"), dir.path());
+        decipher.replaceInStrings(QStringLiteral("@"), dir.path());
+
+        const Run forth = runTool(encipher, plain);
+        QCOMPARE(forth.exitCode, 0);
+        if (encipher.last() != dir.filePath("enc"))
+            QVERIFY(writeFile(dir.filePath("enc"), forth.output));
+        const QByteArray enciphered = readFile(dir.filePath("enc"));
+        QCOMPARE(enciphered.size(), plain.size());
+        QVERIFY(enciphered != plain);
+
+        const Run back = runTool(decipher, enciphered);
+        QCOMPARE(back.exitCode, 0);
+        QCOMPARE(decipher.last() == dir.filePath("back") ? readFile(dir.filePath("back")) : back.output, plain);
+        QVERIFY(QFileInfo(QStringLiteral("/dev/stdout")).exists());
     }
 
     void helpListsTheCommands()

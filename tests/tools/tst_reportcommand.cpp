@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#if __has_include("shell/datafilecipher.h")
+#if __has_include("core/datafiles/datafilecipher.h")
 #include "core/datafiles/datafilecipher.h"
 #define ALEATORIUM_HAS_DATAFILE_CIPHER 1
 #endif

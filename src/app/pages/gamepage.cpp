@@ -1,5 +1,7 @@
 #include "app/pages/gamepage.h"
 
+#include "app/pages/oddspanel.h"
+
 #include "app/preview/printaction.h"
 
 #include "app/widgets/actionbutton.h"
@@ -41,6 +43,8 @@ constexpr int kStepButtonWidth = 98;
 constexpr int kStepButtonHeight = 22;
 constexpr int kStepEditWidth = 468;
 constexpr int kBannerHeight = 50;
+// The results tables' column of the stored "1 em N" (ID, premio, acertos, provavel, percent).
+constexpr int kOddsColumn = 3;
 constexpr int kArrangementsBannerHeight = 70;
 constexpr int kShortestDescription = 100;
 // The grid's columns: ID, premio, acertos, provavel, percent.
@@ -223,7 +227,7 @@ void GamePage::createPageActions()
     m_printAction->setObjectName(QStringLiteral("PrintAction"));
     connect(m_printAction, &QAction::triggered, this, [this] {
         if (m_spec.table)
-            runPrintAction(this, *m_spec.table);
+            runPrintAction(this, *m_spec.table, m_oddsPanel ? m_oddsPanel->reportChart() : std::nullopt);
     });
     addAction(m_printAction);
     ActionUpdater::instance().add(m_printAction, [this] { return m_spec.table && printActionEnabled(); });
@@ -323,7 +327,21 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
     }
     buttons->addStretch(1);
     row->addLayout(buttons);
-    row->addStretch(1);
+    if (m_grid->model() && m_spec.table) {
+        // The chart takes the width the grid leaves; the grid moves to the left edge for it.
+        delete row->takeAt(0);
+        const auto tierNames = [this] {
+            QStringList names;
+            for (int i = 1; m_tabs && i < m_tabs->count(); ++i)
+                names << m_tabs->tabText(i);
+            return names;
+        };
+        m_oddsPanel = new OddsPanel(m_grid->model(), kOddsColumn,
+                                    sim::builtInRules(TdlgDM::tableName(*m_spec.table)), tierNames, box);
+        row->addWidget(m_oddsPanel, 1);
+    } else {
+        row->addStretch(1);
+    }
     return box;
 }
 

@@ -18,6 +18,7 @@
 class ActionButton;
 class LinkBrowser;
 class MessageDialog;
+class OddsPanel;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,8 @@ public:
 
     const GamePageSpec &setup() const { return m_spec; }
     CalculatorPanel *panel() const { return m_panel; }
+    // The prizes tab's chart and simulator button; null on a page that stores nothing.
+    OddsPanel *oddsPanel() const { return m_oddsPanel; }
     MessageDialog *mgDlg() const { return m_mgDlg; }
     StringListHolder *strList() const { return m_strList; }
     // True while the results table is believed to hold computed odds; enables Delete.
@@ -127,6 +130,7 @@ private:
     LinkBrowser *m_reDescription = nullptr;
     QHash<int, QTextBrowser *> m_tierTexts;
     QTableView *m_grid = nullptr;
+    OddsPanel *m_oddsPanel = nullptr;
     QAction *m_deleteAction = nullptr;
     QAction *m_printAction = nullptr;
     QList<StepControls> m_steps;

@@ -62,7 +62,7 @@ bool printActionEnabled()
     return TdlgDM::instance() && TdlgDM::instance()->isConnected();
 }
 
-bool runPrintAction(QWidget *parent, TdlgDM::Table table)
+bool runPrintAction(QWidget *parent, TdlgDM::Table table, const std::optional<ReportOddsChart> &chart)
 {
     TdlgDM *dm = TdlgDM::instance();
     if (!dm || !dm->isConnected())
@@ -74,7 +74,7 @@ bool runPrintAction(QWidget *parent, TdlgDM::Table table)
             return false;
         }
         PreparedReport report;
-        layout->prepare(dm->dataSource(table), &report);
+        layout->prepare(dm->dataSource(table), &report, QDateTime::currentDateTime(), QLocale(), chart);
         TQRSimplePreview::ShowModal(&report, &layout->report(), parent);
         return true;
     } catch (const std::exception &failure) {

@@ -468,6 +468,7 @@ void TViewRel::createStatusBar()
         m_statusBar->addWidget(panel);
         m_panels << panel;
     }
+    // The last panel shows the maker's web site, and stays blank when the build sets none.
     auto *web = new WebAddressPanel(makerWebSite(), m_statusBar);
     web->setMinimumWidth(50);
     m_statusBar->addWidget(web, 1);

@@ -1,14 +1,50 @@
 #include "app/windows/sidebar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 int g_rollDuration = 160;
+
+// Drawn by the style rather than taken from its standard icons: those are looked up in the
+// icon theme, which cost more than the rest of the side bar at start-up. One copy serves
+// every group while the style and the text colour stay.
+QIcon arrowIcon(const QWidget *widget, bool down)
+{
+    static QPointer<QStyle> cachedStyle;
+    static QRgb cachedColour = 0;
+    static QIcon arrows[2];
+    const QRgb colour = widget->palette().color(QPalette::ButtonText).rgba();
+    if (cachedStyle != widget->style() || cachedColour != colour || arrows[0].isNull()) {
+        cachedStyle = widget->style();
+        cachedColour = colour;
+        constexpr int side = 16;
+        const qreal ratio = qApp->devicePixelRatio();
+        for (int i = 0; i < 2; ++i) {
+            QPixmap pixmap(QSize(side, side) * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            QStyleOption option;
+            option.initFrom(widget);
+            option.rect = QRect(0, 0, side, side);
+            option.state |= QStyle::State_Enabled;
+            widget->style()->drawPrimitive(i ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp,
+                                           &option, &painter, widget);
+            painter.end();
+            arrows[i] = QIcon(pixmap);
+        }
+    }
+    return arrows[down ? 1 : 0];
 }
+} // namespace
 
 SideBarItem::SideBarItem(QAction *action, QWidget *parent)
     : QFrame(parent), m_action(action), m_button(new QToolButton(this))
@@ -162,7 +198,7 @@ void SideBarGroup::finishRoll()
 void SideBarGroup::updateArrow()
 {
     m_header->setArrowType(Qt::NoArrow);
-    m_header->setIcon(style()->standardIcon(m_collapsed ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp));
+    m_header->setIcon(arrowIcon(m_header, m_collapsed));
     m_header->setLayoutDirection(Qt::RightToLeft);
     m_header->setAccessibleDescription(m_collapsed ? QStringLiteral("collapsed") : QStringLiteral("expanded"));
 }

@@ -71,7 +71,11 @@ TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
     m_webSite = new QLabel(m_panel);
     m_webSite->setObjectName(QStringLiteral("LMDslWebSite"));
     m_webSite->setGeometry(150, 112, 372, 20);
-    m_webSite->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(webSite()));
+    // A build without a web site shows no link rather than one that leads nowhere.
+    const QString site = webSite().toHtmlEscaped();
+    m_webSite->setText(site.isEmpty() ? QString()
+                                      : QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(site));
+    m_webSite->setVisible(!site.isEmpty());
     m_webSite->setCursor(Qt::PointingHandCursor);
     m_webSite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 
@@ -102,11 +106,12 @@ TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
 
 const QStringList &TdlgAbout::knownAddresses()
 {
-    static const QStringList addresses{
-        makerWebSite(),
-        QStringLiteral("https://www.jogossantacasa.pt"),
-        QStringLiteral("https://www.eurodreams.com"),
-    };
+    static const QStringList addresses = [] {
+        QStringList list{QStringLiteral("https://www.jogossantacasa.pt"), QStringLiteral("https://www.eurodreams.com")};
+        if (!makerWebSite().isEmpty())
+            list.prepend(makerWebSite());
+        return list;
+    }();
     return addresses;
 }
 

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,7 +166,6 @@ TdlgMain::TdlgMain(QWidget *parent) : QMainWindow(parent)
     }
 
     LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
-    checkForUpdates(false);
     ActionUpdater::instance().refreshNow();
 }
 
@@ -303,6 +303,8 @@ void TdlgMain::showEvent(QShowEvent *event)
         // The frame's decoration is known now: the whole window within the screen's working area.
         fitIntoScreen(this);
         action(QStringLiteral("ActionAbstract"))->trigger();
+        // The silent check waits for the network: the window shows first.
+        QTimer::singleShot(0, this, [this] { checkForUpdates(false); });
     }
 }
 

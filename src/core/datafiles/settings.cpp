@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
@@ -32,9 +33,42 @@ std::optional<int> readInt(const QSettings &ini, const QString &key)
 
 } // namespace
 
+namespace {
+
+QString &registeredSettingsPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
 QString settingsFilePath()
 {
-    return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("d/sets.dat")));
+    QString &path = registeredSettingsPath();
+    if (path.isEmpty())
+        path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("d/sets.dat")));
+    return path;
+}
+
+void setSettingsFilePath(const QString &path)
+{
+    registeredSettingsPath() = path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void removeStaleSettingsLock(const QString &path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return;
+    QLockFile lock(lockPath);
+    qint64 pid = 0;
+    QString host, application;
+    // QLockFile itself removes at once a readable lock whose process has ended; an empty or
+    // unreadable one (the writer was killed between creating and filling it) it only trusts
+    // to be stale after 30 s.
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        QFile::remove(lockPath);
 }
 
 void DefaultSettings(LanguageDispatcher &dispatcher, const WindowPosition &window)
@@ -73,6 +107,7 @@ void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window, 
 bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &window, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    removeStaleSettingsLock(path);
     QSettings ini(path, QSettings::IniFormat);
     const QPoint position = window.position();
     ini.setValue(kLang, languageNumber(dispatcher.languageCode()));

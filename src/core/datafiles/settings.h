@@ -19,8 +19,16 @@ struct WindowPosition
     std::function<void(const QSize &)> resize; // optional; the frame's new size when the screen is smaller
 };
 
-// The current directory followed by d/sets.dat, with native separators.
+// The settings file of this run, absolute and fixed at start: the one the data-file
+// session named (setSettingsFilePath), else d/sets.dat in the directory that was
+// current when first asked, with native separators. A later change of the current
+// directory (the update wizard makes one) moves nothing.
 QString settingsFilePath();
+void setSettingsFilePath(const QString &path);
+
+// Removes path's ".lock" file when no live process can own it (empty, unreadable, or
+// naming a dead process): the settings writer would otherwise wait until it is 30 s old.
+void removeStaleSettingsLock(const QString &path);
 
 // Reads "Lang", "Left", "Top" of section "General" when the file exists, in that order;
 // otherwise applies DefaultSettings and writes the file. A "Lang" that is not 1 to 6

@@ -3,13 +3,14 @@
 // warnings shown on the way.
 #pragma once
 
+#include "core/i18n/languagecode.h"
+#include "core/platform/platform.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-
-class QLockFile;
 
 // A start-up warning: a modal box captioned "Aleatorium" with a warning icon, one
 // Close button and an expandable detail text. Lines inside text and details are
@@ -23,6 +24,7 @@ struct StartupWarning
         AlreadyRunning,
         FolderUnusable,
         WriteBackFailed,
+        DamagedWorkingCopy, // a crash left a copy in d that fails the database check
     };
 
     Kind kind;
@@ -33,6 +35,12 @@ struct StartupWarning
 
     static QString caption() { return QStringLiteral("Aleatorium"); }
 };
+
+// One text of the table lang/StartupWarning ("DiskFull"), english when it has none
+// for language.
+QString startupText(const char *key, const char *english, LanguageCode language);
+// What went wrong with a file, in language: "the disk is full.", "permission denied." ...
+QString fileProblemText(platform::FileProblem problem, LanguageCode language);
 
 // The program shows warnings in message boxes; tests record them.
 using WarningPresenter = std::function<void(const StartupWarning &)>;
@@ -61,13 +69,18 @@ public:
     };
 
     // folder is where the data files lie and d is made; the program passes the
-    // current directory.
+    // current directory at start. Every path is made absolute here, once.
     DataFileSession(const QString &folder, WarningPresenter presenter,
                     const QString &passPhrase = QString());
     ~DataFileSession();
     DataFileSession(const DataFileSession &) = delete;
     DataFileSession &operator=(const DataFileSession &) = delete;
 
+    // Puts the plain working copies into workFolder instead of the folder d beside
+    // the data files; set before begin().
+    void setWorkFolder(const QString &workFolder);
+
+    // Leaves no working folder behind when it fails.
     Outcome begin();
 
     // False when no readable settings came from sets.dll: the main window then
@@ -81,26 +94,36 @@ public:
     QString encipheredSettingsPath() const;
     QString encipheredDatabasePath() const;
 
-    // Saves the settings, closes the database, enciphers both plain files back
-    // and removes d. Runs once after a successful begin(); later calls return the
-    // first result. When a file cannot be written back, its old enciphered file
-    // and the whole of d stay, a warning is shown, and the result is false.
+    // Saves the settings, closes the database, checks it, enciphers both plain files
+    // back, reads them back and removes d. Runs once after a successful begin(); later
+    // calls return the first result. When a file cannot be written back (a full disk)
+    // or the database fails its check, its old enciphered file and the whole of d stay,
+    // a warning is shown, and the result is false.
     bool finish(const ShutdownHooks &hooks);
 
 private:
     void warn(StartupWarning::Kind kind, const QString &reason = QString()) const;
+    // The language the user chose, once the settings tell it; English (the designed
+    // texts) before that.
+    LanguageCode language() const;
+    QString text(const char *key, const char *english) const { return startupText(key, english, language()); }
+    QString problemText(platform::FileProblem problem) const { return fileProblemText(problem, language()); }
     bool restoreSettings();
     Outcome restoreDatabase();
+    bool writeBack(const QString &plain, const QString &enciphered, QStringList &failures) const;
 
     QString m_folder;
+    QString m_workFolder;
     WarningPresenter m_presenter;
     QString m_passPhrase;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<platform::InstanceLock> m_lock;
     bool m_ready = false;
     bool m_finished = false;
     bool m_finishResult = false;
     bool m_settingsRestored = false;
 };
 
-// The texts of each warning.
-StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason = QString());
+// The texts of each warning in language; English is the designed text, the others come
+// from the table lang/StartupWarning.
+StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason = QString(),
+                              LanguageCode language = LanguageCode::English);

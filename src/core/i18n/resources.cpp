@@ -1,5 +1,7 @@
 #include "core/i18n/resources.h"
 
+#include "core/base/buildinfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,9 +92,25 @@ QString documentName(Game game, int tier, LanguageCode code)
     return QStringLiteral("%1_%2P_%3").arg(gameWord(game)).arg(tier).arg(resourceWord(code));
 }
 
+QString withWebSite(const QString &html, const QString &webSite)
+{
+    const QLatin1String placeholder(kWebSitePlaceholder);
+    if (!html.contains(placeholder))
+        return html;
+    QStringList lines = html.split(u'\n');
+    if (webSite.isEmpty())
+        lines.removeIf([&](const QString &line) { return line.contains(placeholder); });
+    else
+        for (QString &line : lines)
+            line.replace(placeholder, webSite.toHtmlEscaped());
+    return lines.join(u'\n');
+}
+
 QString document(const QString &name)
 {
-    return QString::fromUtf8(readResource(name, resourcePath(QStringLiteral("texts"), name + QLatin1String(".html"))));
+    const QString html = QString::fromUtf8(
+        readResource(name, resourcePath(QStringLiteral("texts"), name + QLatin1String(".html"))));
+    return withWebSite(html, makerWebSite());
 }
 
 QString picturePath(const QString &name)

@@ -39,7 +39,12 @@ QString documentName(Game game, LanguageCode code);
 // "EUROMILLIONS_13P_ITALIAN".
 QString documentName(Game game, int tier, LanguageCode code);
 
-// The HTML text of texts/<name>.html.
+// A document names the maker's web site by this placeholder, so the address is the build's
+// setting; every line carrying it is dropped when the build sets no address.
+inline constexpr char kWebSitePlaceholder[] = "@MAKER_WEB_SITE@";
+QString withWebSite(const QString &html, const QString &webSite);
+
+// The HTML text of texts/<name>.html, with the maker's web site filled in.
 QString document(const QString &name);
 inline QString document(DocumentFamily family, LanguageCode code) { return document(documentName(family, code)); }
 inline QString document(Game game, LanguageCode code) { return document(documentName(game, code)); }

@@ -189,6 +189,87 @@ BigInteger BigInteger::powered(std::uint32_t exponent) const
     return result;
 }
 
+BigInteger BigInteger::remainder(const BigInteger &divisor) const
+{
+    BigInteger r;
+    if (mpz_sgn(z(divisor)) != 0)
+        mpz_tdiv_r(z(r), z(*this), z(divisor));
+    return r;
+}
+
+BigInteger BigInteger::binomial(std::uint64_t n, std::uint64_t k)
+{
+    BigInteger result;
+    if (k <= n)
+        mpz_bin_uiui(z(result), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
+    return result;
+}
+
+BigInteger BigInteger::arrangements(std::uint64_t n, std::uint64_t k)
+{
+    BigInteger result;
+    if (k > n)
+        return result;
+    // C(n, k) k!: two of GMP's subquadratic routines rather than a long product loop.
+    BigInteger kFactorial;
+    mpz_bin_uiui(z(result), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
+    mpz_fac_ui(z(kFactorial), static_cast<unsigned long>(k));
+    mpz_mul(z(result), z(result), z(kFactorial));
+    return result;
+}
+
+std::int64_t BigInteger::digitCount() const
+{
+    if (mpz_sgn(z(*this)) == 0)
+        return 1;
+    // mpz_sizeinbase may say one digit too many; 10^(d-1) tells.
+    const std::int64_t estimate = std::int64_t(mpz_sizeinbase(z(*this), 10));
+    if (estimate == 1)
+        return 1;
+    mpz_t bound;
+    mpz_init(bound);
+    mpz_ui_pow_ui(bound, 10, static_cast<unsigned long>(estimate - 1));
+    const bool reaches = mpz_cmpabs(z(*this), bound) >= 0;
+    mpz_clear(bound);
+    return reaches ? estimate : estimate - 1;
+}
+
+BigInteger::Scientific BigInteger::scientific(int significant) const
+{
+    Scientific result;
+    result.negative = mpz_sgn(z(*this)) < 0;
+    const std::int64_t digits = digitCount();
+    result.exponent = digits - 1;
+    BigInteger lead;
+    mpz_abs(z(lead), z(*this));
+    // Keep one digit more than shown, then round half up.
+    const std::int64_t drop = digits - (significant + 1);
+    if (drop > 0) {
+        mpz_t scale;
+        mpz_init(scale);
+        mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(drop));
+        mpz_tdiv_q(z(lead), z(lead), scale);
+        mpz_clear(scale);
+    }
+    QString text = lead.toString();
+    if (text.size() > significant) {
+        const bool up = text.at(significant) >= u'5';
+        text.truncate(significant);
+        if (up) {
+            BigInteger rounded = BigInteger::parse(text);
+            mpz_add_ui(z(rounded), z(rounded), 1);
+            text = rounded.toString();
+            // 9.99999|5 rounds to 10.0000: one digit more, one power of ten up.
+            if (text.size() > significant) {
+                text.truncate(significant);
+                ++result.exponent;
+            }
+        }
+    }
+    result.digits = text;
+    return result;
+}
+
 int BigInteger::compare(const BigInteger &other) const
 {
     const int c = mpz_cmp(z(*this), z(other));

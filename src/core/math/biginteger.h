@@ -42,6 +42,27 @@ public:
     void power(std::uint32_t exponent);
     BigInteger powered(std::uint32_t exponent) const;
 
+    // The remainder of the truncated division: this = q * divisor + r with q = this div divisor, so
+    // r has the sign of this (0 <= r < divisor for non-negative operands). A zero divisor gives 0.
+    BigInteger remainder(const BigInteger &divisor) const;
+
+    // C(n, k) = n! / (k! (n - k)!); 0 when k > n.
+    static BigInteger binomial(std::uint64_t n, std::uint64_t k);
+    // n! / (n - k)!, the ordered choices of k out of n; 0 when k > n.
+    static BigInteger arrangements(std::uint64_t n, std::uint64_t k);
+
+    // Decimal digits of the absolute value; 1 for zero.
+    std::int64_t digitCount() const;
+    // The leading `significant` digits rounded half up, and the power of ten of the first one:
+    // 9.332621544... x 10^157 gives ("933262", 157) for six digits.
+    struct Scientific
+    {
+        QString digits;
+        std::int64_t exponent = 0;
+        bool negative = false;
+    };
+    Scientific scientific(int significant) const;
+
     int compare(const BigInteger &other) const;
     bool operator==(const BigInteger &other) const { return compare(other) == 0; }
     std::strong_ordering operator<=>(const BigInteger &other) const

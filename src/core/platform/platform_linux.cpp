@@ -16,6 +16,8 @@
 #include <limits>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -112,15 +114,123 @@ bool platform::startInstance(const QString &program, qint64 pid)
     return QProcess::startDetached(program, {QStringLiteral("/pid:") + QString::number(pid)});
 }
 
+bool platform::isOwnFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid();
+}
+
 bool platform::protectFolder(const QString &path)
 {
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A folder made by another user stays readable to that user whatever we set.
+    if (!isOwnFolder(path))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    return ::chmod(name.constData(), S_IRWXU) == 0 && ::lstat(name.constData(), &info) == 0
+        && (info.st_mode & 07777) == S_IRWXU;
 }
 
 void platform::releaseFolder(const QString &path)
 {
     // Owner-only permissions do not stop the owner from removing the folder.
     Q_UNUSED(path);
+}
+
+platform::FileProblem platform::lastFileProblem()
+{
+    switch (errno) {
+    case 0:
+        return FileProblem::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileProblem::PermissionDenied;
+    case ENOENT:
+        return FileProblem::Missing;
+    default:
+        return FileProblem::Other;
+    }
+}
+
+bool platform::syncFile(int handle)
+{
+    int result;
+    do {
+        result = ::fsync(handle);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool platform::syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = syncFile(fd);
+    ::close(fd);
+    return synced;
+}
+
+bool platform::replaceFile(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+platform::InstanceLock::InstanceLock(const QString &path)
+    : m_path(path)
+{
+}
+
+platform::InstanceLock::~InstanceLock()
+{
+    release();
+}
+
+platform::InstanceLock::Result platform::InstanceLock::tryLock()
+{
+    if (isLocked())
+        return Result::Locked;
+    const int fd = ::open(QFile::encodeName(m_path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(strerror(errno));
+        return Result::Failed;
+    }
+    // flock belongs to this open file, not to the process: a second lock attempt in
+    // the same process fails too, and the lock ends with the last descriptor.
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        ::close(fd);
+        m_error = QString::fromLocal8Bit(strerror(error));
+        return error == EWOULDBLOCK ? Result::HeldByOther : Result::Failed;
+    }
+    // The process id is only for people looking at the file; the lock is what counts.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0)
+        [[maybe_unused]] const auto written = ::write(fd, pid.constData(), size_t(pid.size()));
+    m_handle = fd;
+    m_error.clear();
+    return Result::Locked;
+}
+
+void platform::InstanceLock::release()
+{
+    // The file stays: removing it while another process has it open would let two
+    // processes lock two different files of the same name.
+    if (!isLocked())
+        return;
+    ::close(int(m_handle));
+    m_handle = kNoHandle;
 }
 
 void platform::installSessionEndHandler(std::function<void()> onEnd)

@@ -12,6 +12,8 @@
 
 #include <qt_windows.h>
 
+#include <io.h>
+
 #include <vector>
 
 namespace {
@@ -68,6 +70,89 @@ bool platform::protectFolder(const QString &path)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
     return SetFileAttributesW(native, attributes | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+bool platform::isOwnFolder(const QString &path)
+{
+    // The access list inherited from the parent decides who may read it.
+    Q_UNUSED(path);
+    return true;
+}
+
+platform::FileProblem platform::lastFileProblem()
+{
+    switch (GetLastError()) {
+    case ERROR_SUCCESS:
+        return FileProblem::None;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileProblem::DiskFull;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return FileProblem::PermissionDenied;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return FileProblem::Missing;
+    default:
+        return FileProblem::Other;
+    }
+}
+
+bool platform::syncFile(int handle)
+{
+    const auto native = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+    return native != INVALID_HANDLE_VALUE && FlushFileBuffers(native);
+}
+
+bool platform::syncFolder(const QString &path)
+{
+    Q_UNUSED(path);
+    return true;
+}
+
+bool platform::replaceFile(const QString &from, const QString &to)
+{
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+platform::InstanceLock::InstanceLock(const QString &path)
+    : m_path(path)
+{
+}
+
+platform::InstanceLock::~InstanceLock()
+{
+    release();
+}
+
+platform::InstanceLock::Result platform::InstanceLock::tryLock()
+{
+    if (isLocked())
+        return Result::Locked;
+    // No sharing: a second open fails until this handle is closed, which the system
+    // does when the process ends.
+    HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(m_path).utf16()),
+                              GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        m_error = QStringLiteral("error %1").arg(error);
+        return error == ERROR_SHARING_VIOLATION ? Result::HeldByOther : Result::Failed;
+    }
+    m_handle = reinterpret_cast<qintptr>(file);
+    m_error.clear();
+    return Result::Locked;
+}
+
+void platform::InstanceLock::release()
+{
+    if (!isLocked())
+        return;
+    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = kNoHandle;
 }
 
 void platform::releaseFolder(const QString &path)

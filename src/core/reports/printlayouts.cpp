@@ -137,9 +137,10 @@ void PrintLayout::translate(int language)
 }
 
 void PrintLayout::prepare(QAbstractItemModel *model, PreparedReport *target,
-                          const QDateTime &printedAt, const QLocale &locale) const
+                          const QDateTime &printedAt, const QLocale &locale,
+                          const std::optional<ReportOddsChart> &chart) const
 {
-    prepareReport(m_report, model, target, printedAt, locale);
+    prepareReport(m_report, model, target, printedAt, locale, chart);
 }
 
 std::unique_ptr<PrintLayout> createPrintLayout(ReportGame game, int language)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/reports/printtexts.h"
+#include "core/reports/reportengine.h"
 #include "core/reports/reportlayout.h"
 
 #include <QDateTime>
@@ -25,9 +26,10 @@ public:
     const ReportLayout &report() const { return m_report; }
     // Sets every caption from the layout's translation table.
     void translate(int language);
+    // With a chart, the rows are followed by a chart of their odds.
     void prepare(QAbstractItemModel *model, PreparedReport *target,
                  const QDateTime &printedAt = QDateTime::currentDateTime(),
-                 const QLocale &locale = QLocale()) const;
+                 const QLocale &locale = QLocale(), const std::optional<ReportOddsChart> &chart = std::nullopt) const;
 
 protected:
     PrintLayout(ReportGame game, int language);

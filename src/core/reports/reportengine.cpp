@@ -1,5 +1,7 @@
 #include "core/reports/reportengine.h"
 
+#include "core/reports/oddschart.h"
+
 #include "core/reports/preparedreport.h"
 #include "core/reports/reportfonts.h"
 #include "core/reports/reportlayout.h"
@@ -8,7 +10,9 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QImageReader>
 #include <QPainter>
 
@@ -187,8 +191,39 @@ QString printableFieldText(const QString &value)
     return text;
 }
 
+QByteArray renderOddsChart(const ReportOddsChart &chart, QAbstractItemModel *model, qreal widthMm)
+{
+    constexpr qreal dotsPerMm = 300 / 25.4;
+    QImage image(QSize(qRound(widthMm * dotsPerMm), qRound(chart.heightMm * dotsPerMm)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QList<OddsBar> bars;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        OddsBar bar;
+        bar.label = printableFieldText(model->index(row, chart.labelColumn).data().toString());
+        bar.oneIn = parseStoredOdds(model->index(row, chart.oddsColumn).data().toString());
+        bars << bar;
+    }
+    OddsChartStyle style;
+    // Printed on white: black text, a mid blue that stays distinct in grey, light grid lines.
+    style.text = Qt::black;
+    style.bar = QColor(0x1f, 0x5f, 0xa8);
+    style.grid = QColor(0xc0, 0xc0, 0xc0);
+    style.font = QFont(QStringLiteral("Liberation Sans"));
+    style.font.setPointSizeF(9);
+    QPainter painter(&image);
+    paintOddsChart(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), bars, style, chart.title);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 void prepareReport(const ReportLayout &layout, QAbstractItemModel *model, PreparedReport *target,
-                   const QDateTime &printedAt, const QLocale &locale)
+                   const QDateTime &printedAt, const QLocale &locale, const std::optional<ReportOddsChart> &chart)
 {
     ensureReportFonts();
     const QPageLayout pageLayout = layout.pageLayout();
@@ -240,6 +275,20 @@ void prepareReport(const ReportLayout &layout, QAbstractItemModel *model, Prepar
         y += detail->height;
         ++detailsOnPage;
         target->setProgress(int((row + 1) * 100LL / rowCount) - 1);
+    }
+    if (chart && (rowCount > 0 || layout.printIfEmpty)) {
+        const qreal gap = 6;
+        if (y + gap + chart->heightMm > contentBottom - footerHeight) {
+            finishPage();
+            startPage();
+        }
+        const qreal width = paper.width() - layout.margins.left() - layout.margins.right();
+        ReportPageItem item;
+        item.kind = ReportPageItem::Kind::Image;
+        item.name = QStringLiteral("QRchOdds");
+        item.rect = QRectF(layout.margins.left(), y + gap, width, chart->heightMm);
+        item.imagePng = renderOddsChart(*chart, model, width);
+        page.append(item);
     }
     if (rowCount > 0 || layout.printIfEmpty)
         finishPage();

@@ -99,7 +99,10 @@ TdlgDM *TdlgDM::instance()
 
 QString TdlgDM::databaseFilePath()
 {
-    return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("d/probable.db")));
+    // Fixed at first use: a later change of the current directory must not move the store.
+    static const QString path =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("d/probable.db")));
+    return path;
 }
 
 QString TdlgDM::tableName(Table table)
@@ -234,6 +237,17 @@ bool TdlgDM::relabel(Table table, int id, const QString &label, const QString &h
 
 bool TdlgDM::relabelAll(const TierLabels &labels)
 {
+    // One transaction: a crash or a failing statement half-way must not leave some tables
+    // in the new language and the rest in the old one.
+    if (!isConnected()) {
+        m_lastError = QStringLiteral("the results database is not open");
+        return false;
+    }
+    QSqlDatabase db = FDConnection();
+    if (!db.transaction()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
     bool ok = true;
     for (Table t : kTables) {
         ResultsTableModel *view = table(t);
@@ -255,6 +269,12 @@ bool TdlgDM::relabelAll(const TierLabels &labels)
         if (!ok)
             break;
     }
+    if (ok && !db.commit()) {
+        m_lastError = db.lastError().text();
+        ok = false;
+    }
+    if (!ok)
+        db.rollback();
     const QString error = m_lastError;
     for (ResultsTableModel *view : m_tables) {
         if (view->isOpen())

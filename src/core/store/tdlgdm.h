@@ -46,7 +46,7 @@ public:
     // The data module of the run: the first one created that still exists, or nullptr.
     static TdlgDM *instance();
 
-    static QString databaseFilePath(); // <current dir>/d/probable.db, native separators
+    static QString databaseFilePath(); // <current dir at first use>/d/probable.db, native separators
     static QString tableName(Table table); // "bola", "euro", "loto", "dreams"
 
     // The statements, exactly as they run.
@@ -86,8 +86,9 @@ public:
     bool storeOdds(Table table, int id, const QString &odds, const QString &percent);
     bool clearOdds(Table table);
     bool relabel(Table table, int id, const QString &label, const QString &hits);
-    // Rows 1 to the last row of bola, euro, loto, dreams in that order; stops at the first
-    // failing statement. Open views are reloaded afterwards.
+    // Rows 1 to the last row of bola, euro, loto, dreams in that order, in one transaction;
+    // stops at the first failing statement and then changes nothing. Open views are
+    // reloaded afterwards.
     bool relabelAll(const TierLabels &labels);
 
     QString lastError() const { return m_lastError; }

@@ -70,7 +70,7 @@ bool isHexDigit(QChar c)
 
 std::optional<UpdateFile> parseFileEntry(const QString &name, const QString &value)
 {
-    if (!isSafeRelativePath(name))
+    if (!isSafeRelativePath(name) || isDataFileName(name))
         return std::nullopt;
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() != 2)
@@ -205,6 +205,17 @@ bool isSafeRelativePath(const QString &name)
             return false;
     }
     return true;
+}
+
+bool isDataFileName(const QString &name)
+{
+    const QString first = name.section(QLatin1Char('/'), 0, 0);
+    const auto is = [](const QString &part, const char *reserved) {
+        return part.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0;
+    };
+    if (is(first, "d") || first.startsWith(QLatin1String("wupdate-"), Qt::CaseInsensitive))
+        return true;
+    return is(name, "probable.dll") || is(name, "sets.dll") || is(name, "aleatorium.lock");
 }
 
 bool isAllowedUpdateUrl(const QUrl &url)

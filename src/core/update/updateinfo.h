@@ -53,7 +53,8 @@ inline constexpr char DateFormat[] = "dd/MM/yyyy";
 
 // Null when the data is not a complete, well-formed control file: too large,
 // binary, not UTF-8, missing the closing "[End]" (cut off in transit), a bad
-// version, size or digest, or a file name that would leave the program's folder.
+// version, size or digest, a file name that would leave the program's folder or
+// that names a data file.
 std::optional<UpdateInfo> parseUpdateInfo(const QByteArray &data);
 
 // Four dot-separated numbers, as in "1.0.0.2".
@@ -66,6 +67,11 @@ int compareVersions(const QString &a, const QString &b);
 // no "..", ".", empty parts, leading '/', drive letters or other ':',
 // backslashes, control characters, or Windows-trimmed trailing dots and blanks.
 bool isSafeRelativePath(const QString &name);
+
+// A name an update must never write: the program's data files and working folder
+// (d and everything in it, probable.dll, sets.dll, aleatorium.lock) and the update's
+// own folders, in any letter case, since Windows does not tell case apart.
+bool isDataFileName(const QString &name);
 
 // HTTPS anywhere; plain HTTP only to this machine (127.0.0.0/8, ::1, localhost).
 bool isAllowedUpdateUrl(const QUrl &url);

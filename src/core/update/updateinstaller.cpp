@@ -28,10 +28,10 @@ bool renameOver(const QString &from, const QString &to)
     return !error;
 }
 
-// Catches a folder inside the program's folder that is a link to elsewhere.
+// Catches a folder inside the program's folder that is a link to elsewhere, or to d.
 bool staysInside(const QString &root, const QString &name)
 {
-    if (!isSafeRelativePath(name))
+    if (!isSafeRelativePath(name) || isDataFileName(name))
         return false;
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty())
@@ -41,8 +41,98 @@ bool staysInside(const QString &root, const QString &name)
     while (!ancestor.exists())
         ancestor = QFileInfo(ancestor.absolutePath());
     const QString canonical = ancestor.canonicalFilePath();
+    const QString relative = QDir(canonicalRoot).relativeFilePath(canonical);
+    if (relative != QLatin1String(".") && isDataFileName(relative))
+        return false;
     return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
 }
+
+void appendLog(const QString &programDir, const QString &line)
+{
+    QFile file(QDir(programDir).filePath(QLatin1String(UpdateInstaller::LogFileName)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return; // the log must never stop an update
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    file.write((stamp + QLatin1String("  ") + line + QLatin1Char('\n')).toUtf8());
+}
+
+// One line per file, "index TAB name", written whole before the first rename.
+bool writeJournal(const QString &folder, const QList<UpdateFile> &files)
+{
+    QByteArray text;
+    for (int i = 0; i < files.size(); ++i)
+        text += QByteArray::number(i) + '\t' + files.at(i).name.toUtf8() + '\n';
+    const QString journal = QDir(folder).filePath(QLatin1String(UpdateInstaller::JournalFileName));
+    QFile file(journal + QStringLiteral(".new"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+        return false;
+    file.close();
+    // The rename makes the journal appear whole or not at all.
+    return renameOver(file.fileName(), journal);
+}
+
+QList<std::pair<int, QString>> readJournal(const QString &path)
+{
+    QList<std::pair<int, QString>> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int index = line.left(tab).toInt(&ok);
+        if (ok && index >= 0)
+            entries.append({index, QString::fromUtf8(line.mid(tab + 1))});
+    }
+    return entries;
+}
+
+} // namespace
+
+UpdateRecovery finishInterruptedUpdates(const QString &programDir)
+{
+    UpdateRecovery recovery;
+    const QDir root(programDir);
+    const QStringList folders = root.entryList({QStringLiteral("wupdate-*")}, QDir::Dirs | QDir::Hidden);
+    for (const QString &name : folders) {
+        const QDir folder(root.filePath(name));
+        const QString journal = folder.filePath(QLatin1String(UpdateInstaller::JournalFileName));
+        if (!QFileInfo::exists(journal)) {
+            QDir(folder).removeRecursively();
+            ++recovery.discarded;
+            continue;
+        }
+        // A file whose download is gone was renamed before the crash; the rest follow now.
+        QStringList replaced;
+        for (const auto &[index, file] : readJournal(journal)) {
+            const QString download = folder.filePath(QString::number(index));
+            if (!QFileInfo::exists(download))
+                continue;
+            const QString target = root.filePath(file);
+            if (!staysInside(programDir, file) || !root.mkpath(QFileInfo(target).path())) {
+                recovery.failed << file;
+                continue;
+            }
+            if (QFileInfo::exists(target))
+                QFile::setPermissions(download, QFile::permissions(target));
+            if (renameOver(download, target))
+                replaced << file;
+            else
+                recovery.failed << file;
+        }
+        appendLog(programDir, QStringLiteral("Finished an interrupted update: %1 file(s) put in place%2")
+                                  .arg(replaced.size())
+                                  .arg(replaced.isEmpty() ? QString() : QStringLiteral(": ") + replaced.join(u' ')));
+        if (recovery.failed.isEmpty())
+            QDir(folder).removeRecursively();
+        ++recovery.finished;
+    }
+    return recovery;
+}
+
+namespace {
 
 QUrl fileUrl(const QUrl &controlFile, const QString &name)
 {
@@ -224,6 +314,13 @@ InstallResult UpdateInstaller::replaceFiles()
         }
     };
 
+    // From here a crash leaves new and old files side by side; the journal lets the next
+    // start finish the renames (finishInterruptedUpdates).
+    if (!writeJournal(m_tempDir->path(), m_info.files)) {
+        log(QStringLiteral("Could not write the update's journal"));
+        return {InstallError::CannotWrite, QString()};
+    }
+
     for (int i = 0; i < m_info.files.size(); ++i) {
         const QString &name = m_info.files.at(i).name;
         const QString target = root.filePath(name);
@@ -238,6 +335,8 @@ InstallResult UpdateInstaller::replaceFiles()
         }
         if (!ready || !renameOver(download, target)) {
             log(QStringLiteral("Could not replace %1").arg(name));
+            // Rolling back now; the next start must not roll forward instead.
+            QFile::remove(m_tempDir->filePath(QLatin1String(JournalFileName)));
             rollBack();
             return {InstallError::CannotReplace, name};
         }
@@ -279,9 +378,5 @@ void UpdateInstaller::done(const InstallResult &result)
 
 void UpdateInstaller::log(const QString &line) const
 {
-    QFile file(QDir(m_options.programDir).filePath(QLatin1String(LogFileName)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return; // the log must never stop an update
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    file.write((stamp + QLatin1String("  ") + line + QLatin1Char('\n')).toUtf8());
+    appendLog(m_options.programDir, line);
 }

@@ -36,11 +36,26 @@ struct InstallResult
     bool ok() const { return error == InstallError::None; }
 };
 
+// What the start of the program did with the folders an update killed on its way left.
+struct UpdateRecovery
+{
+    int finished = 0;  // updates whose renames had begun, now completed
+    int discarded = 0; // downloads that never reached their renames, removed
+    QStringList failed; // names that could not be put in place
+};
+
+// An update that was killed while it put its files in place leaves a mix of new and
+// old files; the journal it wrote before the first rename lets the next start finish
+// it, since every file in it was already verified. Folders without a journal hold
+// only downloads and go. Call it while holding the program's instance lock.
+UpdateRecovery finishInterruptedUpdates(const QString &programDir);
+
 class UpdateInstaller : public QObject
 {
     Q_OBJECT
 public:
     static constexpr char LogFileName[] = "WUPDATE.LOG";
+    static constexpr char JournalFileName[] = "journal";
 
     UpdateInstaller(const UpdateOptions &options, const UpdateInfo &info, QObject *parent = nullptr);
     ~UpdateInstaller() override;

@@ -1,4 +1,5 @@
 #include "common/reportfixture.h"
+#include "core/base/buildinfo.h"
 
 #include "app/preview/reportpageview.h"
 #include "app/preview/tviewrel.h"
@@ -603,7 +604,8 @@ private slots:
         QStatusTipEvent tip(button->statusTip());
         QApplication::sendEvent(button, &tip);
         QCOMPARE(view->statusText(1), QStringLiteral("guardar no formato html"));
-        QVERIFY(!view->statusText(3).isEmpty());
+        // The last panel names the maker's web site the build sets, and stays blank without one.
+        QCOMPARE(view->statusText(3), makerWebSite());
     }
 
     void followsTheActiveLanguage()

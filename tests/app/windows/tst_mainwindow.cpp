@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include "core/i18n/resources.h"
+
 #include <QLabel>
+#include <QTextBlock>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -115,7 +118,7 @@ private slots:
         QCOMPARE(m_main->windowTitle(),
                  QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
         QVERIFY(!m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
-        QCOMPARE(m_updateChecks, 1); // the silent check at creation
+        QCOMPARE(m_updateChecks, 1); // the silent check, once the window shows
         // The stored settings file exists right after creation.
         QVERIFY(QFile::exists(QStringLiteral("d/sets.dat")));
     }
@@ -214,9 +217,9 @@ private slots:
         QTest::newRow("en bola 1") << 3 << "bola" << 1 << QStringList{"1st prize", "13 R + S 14"};
         QTest::newRow("en euro 13") << 3 << "euro" << 13 << QStringList{"13th prize", "2N + 0S"};
         QTest::newRow("en euro 2") << 3 << "euro" << 2 << QStringList{"2nd prize", "5N + 1S"};
-        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3er premio", "4N"};
+        QTest::newRow("es loto 3") << 4 << "loto" << 3 << QStringList{"3.er premio", "4N"};
         QTest::newRow("fr dreams 1") << 5 << "dreams" << 1 << QStringList{"1er prix", "6N + Numéro de rêve"};
-        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11° premio", "1N + 2S"};
+        QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11º premio", "1N + 2S"};
         QTest::newRow("pt loto 6") << 1 << "loto" << 6 << QStringList{"6º prémio", "Nº da sorte"};
     }
 
@@ -244,8 +247,8 @@ private slots:
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().caption, QStringLiteral("Information"));
         QCOMPARE(m_boxes.first().text, QStringLiteral("There was a translation error."));
-        // Tables before the failing one are relabelled, the rest keep their labels.
-        QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13th prize", "2N + 0S"}));
+        // One transaction: the tables before the failing one keep their labels too.
+        QCOMPARE(pair(m_db, QStringLiteral("euro"), 13), (QStringList{"13º prémio", "2N + 0E"}));
         QCOMPARE(pair(m_db, QStringLiteral("loto"), 1), (QStringList{"1º prémio", "5N + Nº da sorte"}));
         QCOMPARE(pair(m_db, QStringLiteral("dreams"), 1), (QStringList{"1º prémio", "6N + Nº de sonho"}));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -348,6 +351,34 @@ private slots:
         QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("ProgramIcon")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    // The maker's web site is the build's setting: shown and linked when set, and no link, no empty
+    // line and no placeholder anywhere when it is not (the default).
+    void aboutNamesTheWebSiteOnlyWhenTheBuildSetsOne()
+    {
+        LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
+        TdlgAbout about(m_main.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QString site = makerWebSite();
+        auto *label = about.findChild<QLabel *>(QStringLiteral("LMDslWebSite"));
+        QVERIFY(label);
+        QCOMPARE(label->isVisible(), !site.isEmpty());
+        QVERIFY(!TdlgAbout::knownAddresses().contains(QString()));
+        QCOMPARE(TdlgAbout::knownAddresses().contains(site), !site.isEmpty());
+        auto *info = about.findChild<LinkBrowser *>(QStringLiteral("JvreInfo"));
+        QVERIFY(info);
+        const QString text = info->document()->toPlainText();
+        QVERIFY(!text.contains(QLatin1String(resources::kWebSitePlaceholder)));
+        QStringList hrefs;
+        for (QTextBlock b = info->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    hrefs << it.fragment().charFormat().anchorHref();
+        QVERIFY(!hrefs.contains(QString()));
+        QCOMPARE(hrefs.contains(site), !site.isEmpty());
+        QVERIFY(hrefs.contains(QStringLiteral("https://www.eurodreams.com")));
     }
 };
 

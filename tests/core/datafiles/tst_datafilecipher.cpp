@@ -7,9 +7,12 @@
 #include <array>
 #include <utility>
 
+#include <QProcess>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -215,19 +218,31 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // The limits a full disk left in the field: a buffered writer flushed its last
+    // block inside commit and renamed the cut-off file anyway.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("4 KiB") << 4096;
+        QTest::newRow("16 KiB") << 16384;
+        QTest::newRow("20 KiB") << 20480;
+        QTest::newRow("24 KiB") << 24576;
+    }
+
     void failedWriteKeepsTheOldFile()
     {
+        QFETCH(int, limit);
         QTemporaryDir dir;
         const QString src = dir.filePath("plain"), dst = dir.filePath("enc");
         QVERIFY(writeFile(dst, "old enciphered file"));
-        QVERIFY(writeFile(src, patternBytes(64 * 1024)));
+        QVERIFY(writeFile(src, patternBytes(28672)));
 
         // A file-size limit fails the write the way a full disk does.
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
         rlimit small = saved;
-        small.rlim_cur = 4096;
+        small.rlim_cur = rlim_t(limit);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
         QString error;
         const bool ok = DataFileCipher(src, dst, builtInPassPhrase(), true, &error);
@@ -235,9 +250,94 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!ok);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains("the disk is full"), qPrintable(error));
         QCOMPARE(readFile(dst), QByteArray("old enciphered file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+#endif
+
+    // The write that runs out of disk, at any byte, leaves the old file and no new one.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<qint64>("space");
+        QTest::newRow("no space") << qint64(0);
+        QTest::newRow("one byte") << qint64(1);
+        QTest::newRow("one block") << qint64(512);
+        QTest::newRow("inside a block") << qint64(4000);
+        QTest::newRow("one byte short") << qint64(28671);
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(qint64, space);
+        QTemporaryDir dir;
+        const QString src = dir.filePath("plain"), dst = dir.filePath("enc");
+        QVERIFY(writeFile(dst, "old enciphered file"));
+        QVERIFY(writeFile(src, patternBytes(28672)));
+        setDataFileSpaceForTesting(space);
+        QString error;
+        platform::FileProblem problem = platform::FileProblem::None;
+        const bool ok = DataFileCipher(src, dst, builtInPassPhrase(), true, &error, &problem);
+        setDataFileSpaceForTesting(std::nullopt);
+        QVERIFY(!ok);
+        QCOMPARE(problem, platform::FileProblem::DiskFull);
+        QVERIFY2(error.contains("the disk is full"), qPrintable(error));
+        QCOMPARE(readFile(dst), QByteArray("old enciphered file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        setDataFileSpaceForTesting(28672);
+        QVERIFY(DataFileCipher(src, dst, builtInPassPhrase(), true));
+        setDataFileSpaceForTesting(std::nullopt);
+        QVERIFY(DataFileMatches(dst, src, builtInPassPhrase()));
+    }
+
+    void readBackFindsEveryDifference_data()
+    {
+        QTest::addColumn<QByteArray>("written"); // what the enciphered file deciphers to
+        const QByteArray plain = patternBytes(2000);
+        QTest::newRow("same") << plain;
+        QByteArray changed = plain;
+        changed[1500] = char(changed[1500] ^ 1);
+        QTest::newRow("one bit") << changed;
+        QTest::newRow("cut off") << plain.left(1024);
+        QTest::newRow("longer") << plain + "x";
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void readBackFindsEveryDifference()
+    {
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QByteArray plain = patternBytes(2000);
+        QVERIFY(writeFile(dir.filePath("plain"), plain));
+        QVERIFY(writeFile(dir.filePath("written"), written));
+        QVERIFY(DataFileCipher(dir.filePath("written"), dir.filePath("enc"), builtInPassPhrase(), true));
+        QCOMPARE(DataFileMatches(dir.filePath("enc"), dir.filePath("plain"), builtInPassPhrase()),
+                 written == plain);
+    }
+
+#ifdef Q_OS_UNIX
+    // A link stays a link and the file it names gets the bytes; a pipe is written into.
+    void linksAndPipesAreWrittenThrough()
+    {
+        QTemporaryDir dir;
+        const QByteArray plain = patternBytes(1000);
+        QVERIFY(writeFile(dir.filePath("plain"), plain));
+        QVERIFY(writeFile(dir.filePath("target"), "old"));
+        QVERIFY(QFile::link(dir.filePath("target"), dir.filePath("link")));
+        QVERIFY(DataFileCipher(dir.filePath("plain"), dir.filePath("link"), builtInPassPhrase(), true));
+        QVERIFY(QFileInfo(dir.filePath("link")).isSymLink());
+        QVERIFY(DataFileMatches(dir.filePath("target"), dir.filePath("plain"), builtInPassPhrase()));
+
+        const QString fifo = dir.filePath("fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QProcess reader;
+        reader.start("cat", {fifo});
+        QVERIFY(reader.waitForStarted());
+        QVERIFY(DataFileCipher(dir.filePath("plain"), fifo, builtInPassPhrase(), true));
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.readAllStandardOutput(), readFile(dir.filePath("target")));
+        QVERIFY(!QFileInfo(fifo).isFile());
     }
 #endif
 };

@@ -1,7 +1,11 @@
 #include <QtTest>
 
+#include "core/datafiles/databasecheck.h"
 #include "core/datafiles/datafilecipher.h"
+#include "core/datafiles/settings.h"
 #include "core/datafiles/startup.h"
+#include "core/i18n/languagedispatcher.h"
+#include "core/store/tdlgdm.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -11,6 +15,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using Kind = StartupWarning::Kind;
@@ -260,9 +266,9 @@ private slots:
         DataFileSession session(folder.dir.path(), folder.recorder());
         QCOMPARE(session.begin(), Outcome::MissingDatabase);
         QCOMPARE(folder.kinds(), QList<Kind>{Kind::MissingDatabase});
-        // No window ran, so no shutdown work: d stays as start-up left it.
+        // No window ran, so no shutdown work; the d this start made is gone again.
         QVERIFY(!session.finish(savingHooks(session)));
-        QCOMPARE(readFile(session.settingsPath()), kSettings);
+        QVERIFY(!QFileInfo::exists(folder.path("d")));
         QCOMPARE(readFile(folder.path("sets.dll")), settings);
         QVERIFY(!QFileInfo::exists(folder.path("probable.dll")));
     }
@@ -419,6 +425,365 @@ private slots:
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"keep"});
     }
 
+
+    // An empty or cut-off enciphered file (a full disk under an older version) is no
+    // newer data: the plain copy a crash left is kept, and nothing is lost.
+    void shortEncipheredFileDoesNotReplaceLeftover_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("keep"); // bytes of the enciphered file left
+        QTest::newRow("empty sets.dll") << "sets.dll" << 0;
+        QTest::newRow("empty probable.dll") << "probable.dll" << 0;
+        QTest::newRow("cut-off probable.dll") << "probable.dll" << 4096;
+    }
+
+    void shortEncipheredFileDoesNotReplaceLeftover()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, keep);
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase("old"));
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        QVERIFY(writeFile(folder.path("d/sets.dat"), kSavedSettings));
+        QVERIFY(makeDatabase(folder.path("d/probable.db"), "kept"));
+        const QDateTime past = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(setModified(folder.path("d/sets.dat"), past));
+        QVERIFY(setModified(folder.path("d/probable.db"), past));
+        QVERIFY(writeFile(folder.path(file), readFile(folder.path(file)).left(keep)));
+
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QVERIFY(folder.warnings.isEmpty());
+        if (file == "sets.dll") {
+            QVERIFY(session.settingsRestored());
+            QCOMPARE(readFile(session.settingsPath()), kSavedSettings);
+        } else {
+            QCOMPARE(storedValue(session.databasePath()), QStringLiteral("kept"));
+        }
+        QVERIFY(session.finish({}));
+        QCOMPARE(decipheredBytes(folder.path("sets.dll")), file == "sets.dll" ? kSavedSettings : kSettings);
+        QCOMPARE(decipheredValue(folder.path("probable.dll")), file == "sets.dll" ? "old" : "kept");
+    }
+
+    // A crash inside a transaction leaves the database with its journal; SQLite must roll
+    // it back before the copy is used or enciphered, or the result is malformed.
+    void hotJournalIsRolledBackBeforeUse()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase("old"));
+        QTemporaryDir scratch;
+        const QString live = scratch.filePath("probable.db");
+        QVERIFY(makeDatabase(live, "committed"));
+        sql(live, "CREATE TABLE filler (t TEXT)");
+        sql(live, "INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                  "SELECT printf('%0100d', i) FROM n");
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "crash");
+            db.setDatabaseName(live);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // A tiny cache spills changed pages into the file before the commit.
+            QVERIFY(query.exec("PRAGMA cache_size=1"));
+            QVERIFY(db.transaction());
+            QVERIFY(query.exec("UPDATE filler SET t = printf('%0200d', rowid)"));
+            QVERIFY(query.exec("UPDATE dreams SET provavel='uncommitted'"));
+            // The crash: what lies on disk now is what the next start finds.
+            QVERIFY(QFile::copy(live, folder.path("d/probable.db")));
+            QVERIFY(QFile::copy(live + "-journal", folder.path("d/probable.db-journal")));
+            query.finish();
+            db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("crash");
+        QVERIFY(setModified(folder.path("probable.dll"), QDateTime::currentDateTime().addSecs(-3600)));
+
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QVERIFY(folder.warnings.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.path("d/probable.db-journal")));
+        QVERIFY(checkDatabase(session.databasePath()));
+        QCOMPARE(storedValue(session.databasePath()), QStringLiteral("committed"));
+        QVERIFY(session.finish({}));
+        QTemporaryDir check;
+        QVERIFY(DataFileCipher(folder.path("probable.dll"), check.filePath("p.db"), builtInPassPhrase(), false));
+        QVERIFY(checkDatabase(check.filePath("p.db")));
+        QCOMPARE(storedValue(check.filePath("p.db")), QStringLiteral("committed"));
+    }
+
+    // A leftover copy that fails the database check is not used; the user is told and
+    // the last saved database is used instead.
+    void damagedLeftoverIsReportedAndSavedFileUsed()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase("saved"));
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        QTemporaryDir scratch;
+        QVERIFY(makeDatabase(scratch.filePath("big.db"), "damaged"));
+        sql(scratch.filePath("big.db"), "CREATE TABLE filler (t TEXT)");
+        sql(scratch.filePath("big.db"), "INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                        "SELECT i+1 FROM n WHERE i<500) SELECT printf('%0100d', i) FROM n");
+        QByteArray bytes = readFile(scratch.filePath("big.db"));
+        QVERIFY(bytes.size() > 16384);
+        bytes.truncate(bytes.size() / 2);
+        QVERIFY(writeFile(folder.path("d/probable.db"), bytes));
+        QVERIFY(setModified(folder.path("probable.dll"), QDateTime::currentDateTime().addSecs(-3600)));
+
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::DamagedWorkingCopy});
+        QVERIFY(folder.warnings.first().details.contains("The database check failed: "));
+        QCOMPARE(storedValue(session.databasePath()), QStringLiteral("saved"));
+        QVERIFY(session.finish({}));
+    }
+
+    // A database damaged while the program ran is not enciphered over the last good one.
+    void damagedDatabaseIsNotWrittenBack()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase("saved"));
+        const QByteArray before = readFile(folder.path("probable.dll"));
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QVERIFY(writeFile(session.databasePath(), readFile(session.databasePath()).left(1024)));
+        QVERIFY(!session.finish({}));
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::WriteBackFailed});
+        QCOMPARE(readFile(folder.path("probable.dll")), before);
+        QVERIFY(QFileInfo::exists(session.databasePath()));
+    }
+
+    // A full disk at any point of the write-back: nothing renamed that was not wholly
+    // written, d kept, the user told why, and the next start finds the work.
+    // The box speaks the language the user chose, and says what happened.
+    void fullDiskDuringWriteBack_data()
+    {
+        QTest::addColumn<qint64>("space");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("no space, English") << qint64(0) << 3 << "Cannot write '%1': the disk is full.";
+        QTest::newRow("settings only, Portuguese") << qint64(100) << 1
+                                                   << "Não foi possível escrever '%1': o disco está cheio.";
+        QTest::newRow("part of the database, German") << qint64(5000) << 2
+                                                      << "'%1' konnte nicht geschrieben werden: der Datenträger ist voll.";
+        QTest::newRow("no space, French") << qint64(0) << 5 << "Impossible d'écrire '%1' : le disque est plein.";
+    }
+
+    void fullDiskDuringWriteBack()
+    {
+        QFETCH(qint64, space);
+        QFETCH(int, language);
+        QFETCH(QString, saying);
+        const QByteArray settings = "[General]\nLang=" + QByteArray::number(language) + "\nLeft=1\nTop=2\n";
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        const QByteArray database = readFile(folder.path("probable.dll"));
+        QVERIFY(setModified(folder.path("probable.dll"), QDateTime::currentDateTime().addSecs(-3600)));
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        sql(session.databasePath(), "UPDATE dreams SET provavel=? WHERE ID=1", QStringLiteral("new work"));
+
+        setDataFileSpaceForTesting(space);
+        const bool ok = session.finish({[&] { writeFile(session.settingsPath(), settings); }, {}});
+        setDataFileSpaceForTesting(std::nullopt);
+        QVERIFY(!ok);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::WriteBackFailed});
+        const QString failed = QDir::toNativeSeparators(folder.path(space < 100 ? "sets.dll" : "probable.dll"));
+        QVERIFY2(folder.warnings.first().details.contains(saying.arg(failed)),
+                 qPrintable(folder.warnings.first().details));
+        QCOMPARE(folder.warnings.first().title,
+                 startupWarning(Kind::WriteBackFailed, {}, LanguageCode(language)).title);
+        QCOMPARE(readFile(folder.path("probable.dll")), database);
+        QCOMPARE(QDir(folder.dir.path()).entryList({"*.new-*"}, QDir::Files).size(), 0);
+
+        DataFileSession next(folder.dir.path(), folder.recorder());
+        QCOMPARE(next.begin(), Outcome::Ready);
+        QCOMPARE(readFile(next.settingsPath()), settings);
+        QCOMPARE(storedValue(next.databasePath()), QStringLiteral("new work"));
+        QVERIFY(next.finish({}));
+        QCOMPARE(decipheredBytes(folder.path("sets.dll")), settings);
+        QCOMPARE(decipheredValue(folder.path("probable.dll")), QStringLiteral("new work"));
+    }
+
+    // A full disk at start is said as such, not as an unknown error, and touches nothing.
+    void fullDiskAtStartSaysSo()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        const QByteArray database = readFile(folder.path("probable.dll"));
+        setDataFileSpaceForTesting(0);
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        const Outcome outcome = session.begin();
+        setDataFileSpaceForTesting(std::nullopt);
+        QCOMPARE(outcome, Outcome::Failed);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::FolderUnusable});
+        QVERIFY2(folder.warnings.first().details.endsWith(
+                     QStringLiteral("Cannot write '%1': the disk is full.")
+                         .arg(QDir::toNativeSeparators(folder.path("d/probable.db")))),
+                 qPrintable(folder.warnings.first().details));
+        QCOMPARE(readFile(folder.path("probable.dll")), database);
+        QVERIFY(!session.finish({}));
+    }
+
+    // Whatever a dead process left in the lock file, the next start runs.
+    void leftoverLockFileDoesNotBlock_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("noise") << QByteArray("\xff\xfe\x00garbage", 10);
+        QTest::newRow("another machine") << QByteArray("4321\nelsewhere\naleatorium\n");
+        QTest::newRow("a live process") << QByteArray::number(qint64(QCoreApplication::applicationPid())) + "\n";
+    }
+
+    void leftoverLockFileDoesNotBlock()
+    {
+        QFETCH(QByteArray, content);
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QVERIFY(writeFile(folder.path("aleatorium.lock"), content));
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QVERIFY(folder.warnings.isEmpty());
+        QVERIFY(session.finish({}));
+    }
+
+#ifdef Q_OS_UNIX
+    // The lock is the system's: held while its process lives, gone the moment it is killed.
+    void lockEndsWithItsProcess()
+    {
+        if (QStandardPaths::findExecutable("flock").isEmpty())
+            QSKIP("needs flock(1)");
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QProcess holder;
+        // -o: only flock itself holds the lock, not the shell it starts.
+        holder.start("flock", {"-n", "-o", folder.path("aleatorium.lock"), "-c", "echo held; exec sleep 20"});
+        QVERIFY(holder.waitForReadyRead(10000));
+        {
+            DataFileSession session(folder.dir.path(), folder.recorder());
+            QCOMPARE(session.begin(), Outcome::AlreadyRunning);
+        }
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::AlreadyRunning});
+        QVERIFY(session.finish({}));
+    }
+#endif
+
+    // The settings writer's own lock, left empty by a crash, must not make saving wait 30 s.
+    void leftoverSettingsLockIsRemoved()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        QVERIFY(writeFile(folder.path("d/sets.dat.lock"), QByteArray()));
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QVERIFY(!QFileInfo::exists(folder.path("d/sets.dat.lock")));
+
+        // And the writer clears one that appears while the program runs.
+        QVERIFY(writeFile(session.settingsPath() + ".lock", QByteArray()));
+        LanguageDispatcher dispatcher;
+        dispatcher.setLanguageCode(LanguageCode::French);
+        const WindowPosition window{[] { return QPoint(7, 8); }, [](const QPoint &) {}, {}};
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(SaveSettings(dispatcher, window, session.settingsPath()));
+        QVERIFY2(clock.elapsed() < 10000, "the settings writer waited for a dead lock");
+        QCOMPARE(QSettings(session.settingsPath(), QSettings::IniFormat).value("Lang").toInt(), 5);
+        QVERIFY(session.finish({}));
+    }
+
+    // Paths are fixed, absolute, when the program starts; the update wizard changes the
+    // current directory later.
+    void pathsDoNotFollowTheCurrentDirectory()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        const QString savedCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.dir.path()));
+        DataFileSession session(QStringLiteral("."), folder.recorder());
+        const QString database = TdlgDM::databaseFilePath();
+        QCOMPARE(session.begin(), Outcome::Ready);
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        const QString settings = settingsFilePath();
+        const QString databaseLater = TdlgDM::databaseFilePath();
+        const QString workFolder = session.workFolder();
+        QDir::setCurrent(savedCurrent);
+
+        QCOMPARE(session.folder(), QFileInfo(folder.dir.path()).absoluteFilePath());
+        QCOMPARE(workFolder, folder.path("d"));
+        QCOMPARE(settings, QDir::toNativeSeparators(folder.path("d/sets.dat")));
+        QCOMPARE(databaseLater, database);
+        QVERIFY(QFileInfo(database).isAbsolute());
+        QVERIFY(session.finish({}));
+    }
+
+#ifdef Q_OS_UNIX
+    // A d others may read is made private, or refused when that cannot be done.
+    void openWorkFolderIsMadePrivate()
+    {
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        QVERIFY(::chmod(QFile::encodeName(folder.path("d")).constData(), 0777) == 0);
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Ready);
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(folder.path("d")).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        QVERIFY(session.finish({}));
+    }
+
+    void foreignWorkFolderIsRefused()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QVERIFY(QDir().mkpath(folder.path("d")));
+        QVERIFY(writeFile(folder.path("d/planted"), "x"));
+        QVERIFY(::chmod(QFile::encodeName(folder.path("d")).constData(), 0777) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder.path("d")).constData(), 65534, 65534) == 0);
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::Failed);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::FolderUnusable});
+        QVERIFY(folder.warnings.first().details.contains("belongs to another user"));
+        QVERIFY(!QFileInfo::exists(folder.path("d/sets.dat")));
+        QVERIFY(!QFileInfo::exists(folder.path("d/probable.db")));
+    }
+
+    // A probable.dll that cannot be read is not called damaged: the box says what happened.
+    void unreadableDatabaseSaysWhy()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        Folder folder;
+        QVERIFY(folder.addSettings());
+        QVERIFY(folder.addDatabase());
+        QVERIFY(QFile::setPermissions(folder.path("probable.dll"), QFile::WriteOwner));
+        DataFileSession session(folder.dir.path(), folder.recorder());
+        QCOMPARE(session.begin(), Outcome::UnreadableDatabase);
+        QCOMPARE(folder.kinds(), QList<Kind>{Kind::UnreadableDatabase});
+        QVERIFY(folder.warnings.first().details.contains("permission denied"));
+        QVERIFY(!folder.warnings.first().details.contains("damaged"));
+    }
+#endif
+
 #ifdef Q_OS_UNIX
     void programWritesBackWhenTheSessionEnds_data()
     {
@@ -438,12 +803,15 @@ private slots:
         QVERIFY(setModified(folder.path("sets.dll"), past));
         QVERIFY(setModified(folder.path("probable.dll"), past));
 
+        // The program keeps its files beside itself when its folder holds them: a copy in the folder.
+        const QString copy = folder.path("aleatorium");
+        QVERIFY(QFile::copy(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium"), copy));
         QProcess program;
         program.setWorkingDirectory(folder.dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium"), {});
+        program.start(copy, {});
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path("d/probable.db")), 30000);
 

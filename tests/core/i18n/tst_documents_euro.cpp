@@ -1,5 +1,7 @@
 // The EuroMillions documents: present in all six languages, well formed, linked
 // to the encyclopedia, and every count they quote equal to the one computed here.
+#include "common/documentchecker.h"
+
 #include <QtTest>
 
 #include <QFile>
@@ -17,22 +19,13 @@
 
 namespace {
 
-struct Language
-{
-    const char *word;
-    const char *code;
-    QChar decimal;
-    const char *oddsCaption; // the odds button's caption in that language
-    const char *link;
-};
+using namespace documentcheck;
 
-const Language kLanguages[] = {
-    {"PORTUGUESE", "pt", u',', "1 em", "https://pt.wikipedia.org/wiki/Euromilh%C3%B5es"},
-    {"GERMAN", "de", u',', "1 in", "https://de.wikipedia.org/wiki/EuroMillionen"},
-    {"ENGLISH", "en", u'.', "1 in", "https://en.wikipedia.org/wiki/EuroMillions"},
-    {"SPANISH", "es", u',', "1 en", "https://es.wikipedia.org/wiki/Euromillones"},
-    {"FRENCH", "fr", u',', "1 à", "https://fr.wikipedia.org/wiki/EuroMillions"},
-    {"ITALIAN", "it", u',', "1 a", "https://it.wikipedia.org/wiki/EuroMillions"},
+// The encyclopedia article each description links to.
+const char *const kLinks[] = {
+    "https://pt.wikipedia.org/wiki/Euromilh%C3%B5es", "https://de.wikipedia.org/wiki/EuroMillionen",
+    "https://en.wikipedia.org/wiki/EuroMillions",     "https://es.wikipedia.org/wiki/Euromillones",
+    "https://fr.wikipedia.org/wiki/EuroMillions",     "https://it.wikipedia.org/wiki/EuroMillions",
 };
 
 struct Tier
@@ -45,14 +38,6 @@ struct Tier
 const Tier kTiers[] = {{5, 2, 11}, {5, 1, 9}, {5, 0, 6}, {4, 2, 8}, {4, 1, 8},
                        {3, 2, 10}, {4, 0, 11}, {2, 2, 10}, {3, 1, 10}, {3, 0, 11},
                        {1, 2, 8}, {2, 1, 11}, {2, 0, 11}};
-
-quint64 binomial(int n, int r)
-{
-    quint64 c = 1;
-    for (int i = 1; i <= r; ++i)
-        c = c * quint64(n - r + i) / quint64(i);
-    return c;
-}
 
 const quint64 kNcp = binomial(50, 5) * binomial(12, 2);
 
@@ -69,11 +54,6 @@ quint64 favourable(const Tier &t)
     for (quint64 f : countFactors(t))
         c *= f;
     return c;
-}
-
-QString percentText(quint64 odds, QChar decimal)
-{
-    return QString::number(100.0 / double(odds), 'f', 11).replace(u'.', decimal);
 }
 
 // Exact values as exponents of the primes up to 50: factorials and their
@@ -196,70 +176,14 @@ private:
     qsizetype m_pos = 0;
 };
 
-QString cellText(QTextTable *table, int row, int column)
-{
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().simplified();
-}
-
-QString onlyDigits(const QString &text)
-{
-    QString digits;
-    for (QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
-QTextTable *firstTable(const QTextDocument &doc)
-{
-    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
-        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
-            return table;
-    return nullptr;
-}
-
-QSet<QString> anchors(const QTextDocument &doc)
-{
-    QSet<QString> hrefs;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isAnchor())
-                hrefs.insert(it.fragment().charFormat().anchorHref());
-    return hrefs;
-}
-
 // Loads a document and checks the frame every document shares.
 bool loadDocument(const QString &name, const Language &lang, QTextDocument &doc)
 {
-    QFile file(QStringLiteral(":/texts/%1.html").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "missing" << file.fileName();
-        return false;
-    }
-    const QString html = QString::fromUtf8(file.readAll());
-    const bool frame = html.startsWith(QLatin1String("<!DOCTYPE html>"))
-        && html.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(lang.code)))
-        && html.contains(QLatin1String("<meta charset=\"utf-8\">"))
-        && html.trimmed().endsWith(QLatin1String("</html>"));
-    static const QRegularExpression unsupported(QStringLiteral("<(script|img|style|iframe)\\b"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    if (!frame || html.contains(unsupported)) {
-        qWarning() << name << "is not a plain rich-text document";
-        return false;
-    }
-    // Headings scale from the default font, which has no size without a GUI.
-    QFont font;
-    font.setPointSize(9);
-    doc.setDefaultFont(font);
-    doc.setHtml(html);
-    if (doc.metaInformation(QTextDocument::DocumentTitle).isEmpty() || doc.isEmpty()) {
-        qWarning() << name << "has no title or no text";
-        return false;
-    }
-    return true;
+    QString html;
+    const QString fault = load(name, lang.html, &html, &doc);
+    if (!fault.isEmpty())
+        qWarning() << fault;
+    return fault.isEmpty();
 }
 
 } // namespace
@@ -288,9 +212,8 @@ void TestDocumentsEuro::description()
     QTextDocument doc;
     QVERIFY(loadDocument(QStringLiteral("EUROMILLIONS_%1").arg(QLatin1String(lang.word)), lang, doc));
 
-    QVERIFY2(anchors(doc).contains(QLatin1String(lang.link)), lang.link);
-    const QString ncp = QString::number(kNcp).insert(6, QChar(0xA0)).insert(3, QChar(0xA0));
-    QVERIFY(doc.toRawText().contains(ncp));
+    QCOMPARE(anchors(doc), QStringList{QLatin1String(kLinks[language])});
+    QVERIFY(doc.toRawText().contains(grouped(kNcp)));
 
     // The overview table: one row per tier with its hits, ncf, odds and percentage.
     QTextTable *table = firstTable(doc);
@@ -337,6 +260,10 @@ void TestDocumentsEuro::tier()
     QTextTable *table = firstTable(doc);
     QVERIFY(table);
     QCOMPARE(table->rows(), t.steps + 1);
+    // The table is the page's: its button captions and the values its result edits show.
+    const QStringList faults = compareWithPage(table, euromillionsChains()[size_t(tier - 1)],
+                                               QString::fromUtf8(lang.oddsCaption), 1, 2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     static const QRegularExpression stepCell(QStringLiteral("^(\\d+)(?: \\((A|B|C|ncf)\\))?$"));
     QHash<QChar, Factored> marks;
     QSet<quint64> quoted; // the step values that fit, for the prose check below

@@ -1,6 +1,8 @@
 // Checks the Totoloto, Totobola and M1lhão documents: present and well formed in
 // every language, and every count they quote is the count of the tier's formula.
 
+#include "common/documentchecker.h"
+
 #include <QtTest>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,9 +11,14 @@
 
 namespace {
 
-const QStringList kLanguages = {u"PORTUGUESE"_qs, u"GERMAN"_qs, u"ENGLISH"_qs,
-                                u"SPANISH"_qs, u"FRENCH"_qs, u"ITALIAN"_qs};
-const QStringList kLanguageCodes = {u"pt"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"it"_qs};
+using documentcheck::binomial;
+
+const QStringList kLanguages = [] {
+    QStringList words;
+    for (const documentcheck::Language &l : documentcheck::kLanguages)
+        words << QLatin1String(l.word);
+    return words;
+}();
 const QString kTotolotoUrl = u"https://www.jogossantacasa.pt/lotarias/totoloto"_qs;
 
 QChar decimalSeparator(const QString &language)
@@ -50,14 +57,6 @@ QString fallingFactorial(int n, int m)
 QString factorial(int n)
 {
     return fallingFactorial(n, 0);
-}
-
-quint64 binomial(int n, int k)
-{
-    quint64 value = 1;
-    for (int i = 1; i <= k; ++i)
-        value = value * quint64(n - k + i) / quint64(i);
-    return value;
 }
 
 QString power(int base, int exponent)
@@ -208,18 +207,6 @@ bool isSmall(const QString &digits)
     return digits.size() <= 3 && digits.toInt() <= 100;
 }
 
-QString readResource(const QString &name, bool *ok)
-{
-    QFile file(u":/texts/%1.html"_qs.arg(name));
-    *ok = file.open(QIODevice::ReadOnly);
-    if (!*ok)
-        return {};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(file.readAll());
-    *ok = !decoder.hasError();
-    return text;
-}
-
 struct Loaded
 {
     QString source;
@@ -230,15 +217,14 @@ struct Loaded
 // Loads and parses a document; failures are reported through QtTest.
 bool load(const QString &name, Loaded *doc)
 {
-    bool ok = false;
-    doc->source = readResource(name, &ok);
-    if (!ok) {
-        qWarning("%s is missing or not UTF-8", qPrintable(name));
+    const int language = int(kLanguages.indexOf(name.section(u'_', -1)));
+    QTextDocument parsed;
+    const QString fault = documentcheck::load(name, documentcheck::kLanguages[language].html,
+                                              &doc->source, &parsed);
+    if (!fault.isEmpty()) {
+        qWarning("%s", qPrintable(fault));
         return false;
     }
-    QTextDocument parsed;
-    parsed.setDefaultFont(QFont(u"Sans"_qs, 9));
-    parsed.setHtml(doc->source);
     doc->text = flattened(parsed);
     for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -252,10 +238,6 @@ bool load(const QString &name, Loaded *doc)
             }
             doc->anchors << format.anchorHref();
         }
-    if (parsed.metaInformation(QTextDocument::DocumentTitle).trimmed().isEmpty()) {
-        qWarning("%s has no title", qPrintable(name));
-        return false;
-    }
     return true;
 }
 
@@ -278,7 +260,7 @@ private slots:
         for (int l = 0; l < kLanguages.size(); ++l)
             for (const QString &base : bases) {
                 const QString name = base + u'_' + kLanguages[l];
-                QTest::newRow(qPrintable(name)) << name << kLanguageCodes[l];
+                QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(documentcheck::kLanguages[l].html);
             }
     }
 
@@ -394,14 +376,51 @@ private slots:
         for (const Number &n : numbers) {
             QVERIFY2(n.fraction.isEmpty(), "unexpected decimal");
             integers << n.digits;
-            const bool isYear = n.digits.size() == 4 && n.digits.startsWith(u"19"_qs)
-                || n.digits.size() == 4 && n.digits.startsWith(u"20"_qs);
+            const bool isYear = n.digits.size() == 4
+                && (n.digits.startsWith(u"19"_qs) || n.digits.startsWith(u"20"_qs));
             QVERIFY2(isSmall(n.digits) || isYear || quotable.contains(n.digits),
                      qPrintable(u"unexpected number %1"_qs.arg(n.digits)));
         }
         for (const QString &r : required)
             QVERIFY2(integers.contains(r), qPrintable(u"%1 not quoted"_qs.arg(r)));
         QVERIFY(doc.text.contains(u"ncp"_qs) && doc.text.contains(u"ncf"_qs));
+    }
+
+    void tablesShowWhatThePageShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<int>("language");
+        for (int l = 0; l < kLanguages.size(); ++l) {
+            for (int t = 1; t <= 6; ++t)
+                QTest::addRow("TOTOLOTO_%dP_%s", t, documentcheck::kLanguages[l].word)
+                    << u"TOTOLOTO_%1P_"_qs.arg(t) + kLanguages[l] << 0 << t << l;
+            for (int t = 1; t <= 4; ++t)
+                QTest::addRow("TOTOBOLA_%dP_%s", t, documentcheck::kLanguages[l].word)
+                    << u"TOTOBOLA_%1P_"_qs.arg(t) + kLanguages[l] << 1 << t << l;
+        }
+    }
+
+    // Each step row quotes the button and the value the page shows, ungrouped where the page
+    // writes a value as it stands (Totoloto's 5th prize, step 2: "13244").
+    void tablesShowWhatThePageShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, game);
+        QFETCH(int, tier);
+        QFETCH(int, language);
+        const documentcheck::Language &lang = documentcheck::kLanguages[language];
+        QString html;
+        QTextDocument doc;
+        const QString fault = documentcheck::load(name, lang.html, &html, &doc);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const PrizeStepChain &chain = (game == 0 ? totolotoChains() : totobolaChains())[size_t(tier - 1)];
+        // Totobola's Italian page reads its odds button "da 1 a".
+        const QString oddsCaption = game == 1 && language == 5 ? u"da 1 a"_qs : QString::fromUtf8(lang.oddsCaption);
+        const QStringList faults = documentcheck::compareWithPage(documentcheck::firstTable(doc), chain,
+                                                                  oddsCaption, 1, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The checks above must be able to fail: a misquoted count is caught.

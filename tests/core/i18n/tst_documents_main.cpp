@@ -2,6 +2,8 @@
 // present in every language, readable, linking only where the windows expect,
 // and every equation they print arithmetically true.
 
+#include "common/documentchecker.h"
+
 #include <QtTest>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -15,39 +17,27 @@
 
 namespace {
 
-struct Language
-{
-    const char *word;  // resource word
-    const char *code;  // short resource code
-    const char *html;  // value of <html lang>
-    QChar decimal;     // decimal separator of the prose
-    const char *omega; // encyclopedia article on the letter omega
+using documentcheck::binomial;
+using documentcheck::grouped;
+using documentcheck::kLanguages;
+using documentcheck::Language;
+
+// The encyclopedia article on the letter omega, per language.
+const char *const kOmega[] = {
+    "https://pt.wikipedia.org/wiki/%C3%94mega", "https://de.wikipedia.org/wiki/Omega",
+    "https://en.wikipedia.org/wiki/Omega",      "https://es.wikipedia.org/wiki/Omega",
+    "https://fr.wikipedia.org/wiki/Om%C3%A9ga", "https://it.wikipedia.org/wiki/Omega",
 };
 
-const Language kLanguages[] = {
-    {"PORTUGUESE", "PT", "pt", u',', "https://pt.wikipedia.org/wiki/%C3%94mega"},
-    {"GERMAN", "DE", "de", u',', "https://de.wikipedia.org/wiki/Omega"},
-    {"ENGLISH", "EN", "en", u'.', "https://en.wikipedia.org/wiki/Omega"},
-    {"SPANISH", "ES", "es", u',', "https://es.wikipedia.org/wiki/Omega"},
-    {"FRENCH", "FR", "fr", u',', "https://fr.wikipedia.org/wiki/Om%C3%A9ga"},
-    {"ITALIAN", "IT", "it", u',', "https://it.wikipedia.org/wiki/Omega"},
-};
-
-const QStringList kAboutSites = {QStringLiteral("https://aleatorium.example.org"),
-                                 QStringLiteral("https://www.jogossantacasa.pt"),
-                                 QStringLiteral("https://www.eurodreams.com")};
-const QString kDreamsSite = QStringLiteral("https://www.eurodreams.com");
-
-// C(n,k), exact for every value these games need.
-quint64 binomial(quint64 n, quint64 k)
+// The about texts link the games' sites, and the maker's when the build names one.
+QStringList aboutSites(const QString &webSite)
 {
-    if (k > n)
-        return 0;
-    quint64 r = 1;
-    for (quint64 i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
+    QStringList sites{QStringLiteral("https://www.jogossantacasa.pt"), QStringLiteral("https://www.eurodreams.com")};
+    if (!webSite.isEmpty())
+        sites << webSite;
+    return sites;
 }
+const QString kDreamsSite = QStringLiteral("https://www.eurodreams.com");
 
 // Eurodreams: 6 of 40 and 1 dream number of 5.
 quint64 dreamsNcp()
@@ -66,19 +56,11 @@ quint64 dreamsNcf(int tier)
     return binomial(6, k) * binomial(34, 6 - k) * dreamWays[tier - 1];
 }
 
-QString grouped(quint64 n)
-{
-    QString s = QString::number(n);
-    for (int i = s.size() - 3; i > 0; i -= 3)
-        s.insert(i, QLatin1Char(' '));
-    return s;
-}
-
 QString decimalText(double x, int places, QChar sep)
 {
     QString s = QString::number(x, 'f', places);
     const int dot = s.indexOf(QLatin1Char('.'));
-    return grouped(s.left(dot).toULongLong()) + sep + s.mid(dot + 1);
+    return grouped(s.left(dot).toULongLong(), u' ') + sep + s.mid(dot + 1);
 }
 
 // ---- exact arithmetic on products of prime powers -------------------------
@@ -545,33 +527,12 @@ Verdict checkEquations(const QString &text, QChar decimal, const std::map<QStrin
     return verdict;
 }
 
-QString loadResource(const QString &name, QString *error)
+// The text of a document as a window gets it, after the frame checks every document shares.
+QString loadText(const QString &name, const Language &l, QString *error, QTextDocument *doc)
 {
-    QFile file(QStringLiteral(":/texts/%1.html").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("missing resource %1").arg(file.fileName());
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString html = decoder(bytes);
-    if (decoder.hasError())
-        *error = QStringLiteral("%1 is not valid UTF-8").arg(name);
-    return html;
-}
-
-QStringList anchors(const QTextDocument &doc)
-{
-    QStringList out;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat fmt = it.fragment().charFormat();
-            if (fmt.isAnchor() && !fmt.anchorHref().isEmpty() && !out.contains(fmt.anchorHref()))
-                out << fmt.anchorHref();
-        }
-    }
-    out.sort();
-    return out;
+    QString html;
+    *error = documentcheck::load(name, l.html, &html, doc);
+    return doc->toPlainText();
 }
 
 } // namespace
@@ -586,6 +547,10 @@ private slots:
     void tierArithmetic();
     void descriptionArithmetic_data();
     void descriptionArithmetic();
+    void tierTableIsThePage_data();
+    void tierTableIsThePage();
+    void webSiteIsTheBuildSetting_data();
+    void webSiteIsTheBuildSetting();
     void checkerRejectsFalseEquations_data();
     void checkerRejectsFalseEquations();
 };
@@ -593,19 +558,19 @@ private slots:
 void TestDocumentsMain::documentReadsAndLinks_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("links");
 
-    for (const Language &l : kLanguages) {
+    for (int i = 0; i < 6; ++i) {
+        const Language &l = kLanguages[i];
         const QString word = QLatin1String(l.word);
-        const QString lang = QLatin1String(l.html);
         auto row = [&](const QString &name, QStringList links) {
             links.sort();
-            QTest::newRow(qPrintable(name)) << name << lang << links;
+            QTest::newRow(qPrintable(name)) << name << i << links;
         };
-        row(QStringLiteral("ABSTRACT_") + word, {QLatin1String(l.omega)});
-        row(QStringLiteral("TEXTS_") + word, kAboutSites);
-        row(QStringLiteral("WARNING_") + QLatin1String(l.code), {});
+        row(QStringLiteral("ABSTRACT_") + word, {QLatin1String(kOmega[i])});
+        row(QStringLiteral("TEXTS_") + word, aboutSites(makerWebSite()));
+        row(QStringLiteral("WARNING_") + QLatin1String(l.shortCode), {});
         row(QStringLiteral("EURODREAMS_") + word, {kDreamsSite});
         for (int t = 1; t <= 6; ++t)
             row(QStringLiteral("EURODREAMS_%1P_").arg(t) + word, {});
@@ -615,27 +580,17 @@ void TestDocumentsMain::documentReadsAndLinks_data()
 void TestDocumentsMain::documentReadsAndLinks()
 {
     QFETCH(QString, name);
-    QFETCH(QString, lang);
+    QFETCH(int, language);
     QFETCH(QStringList, links);
 
     QString error;
-    const QString html = loadResource(name, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)), "wrong or missing language");
-    QVERIFY(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
-    QVERIFY2(!html.contains(QLatin1String("<img")) && !html.contains(QLatin1String("<script")),
-             "documents carry neither pictures nor scripts");
-
     QTextDocument doc;
-    doc.setHtml(html);
-    QVERIFY(!doc.metaInformation(QTextDocument::DocumentTitle).trimmed().isEmpty());
-    const QString text = doc.toPlainText();
-    QVERIFY(text.trimmed().size() > 200);
-    QCOMPARE(anchors(doc), links);
+    const QString text = loadText(name, kLanguages[language], &error, &doc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(documentcheck::anchors(doc), links);
 
     // Whatever the text works out with plain numbers must hold.
-    const QChar decimal = lang == u"en" ? u'.' : u',';
-    const Verdict v = checkEquations(text, decimal, {});
+    const Verdict v = checkEquations(text, kLanguages[language].decimal, {});
     QVERIFY2(v.errors.isEmpty(), qPrintable(v.errors.join(QLatin1Char('\n'))));
 
     // Addresses written as plain text get linked automatically by the windows,
@@ -666,11 +621,9 @@ void TestDocumentsMain::tierArithmetic()
     const Language &l = kLanguages[language];
 
     QString error;
-    const QString html = loadResource(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     QTextDocument doc;
-    doc.setHtml(html);
-    const QString text = doc.toPlainText();
+    const QString text = loadText(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), l, &error, &doc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const quint64 ncp = dreamsNcp();
     const quint64 ncf = dreamsNcf(tier);
@@ -688,7 +641,7 @@ void TestDocumentsMain::tierArithmetic()
         odds = decimalText(g, 2, l.decimal);
         percent = 100.0 / g;
     } else {
-        odds = grouped(ncp / ncf);
+        odds = grouped(ncp / ncf, u' ');
         percent = 100.0 / double(ncp / ncf);
     }
     const QString percentText = QString::number(percent, 'f', 11).replace(u'.', l.decimal) + QStringLiteral(" %");
@@ -710,11 +663,9 @@ void TestDocumentsMain::descriptionArithmetic()
     QFETCH(int, language);
     const Language &l = kLanguages[language];
     QString error;
-    const QString html = loadResource(QStringLiteral("EURODREAMS_") + QLatin1String(l.word), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     QTextDocument doc;
-    doc.setHtml(html);
-    const QString text = doc.toPlainText();
+    const QString text = loadText(QStringLiteral("EURODREAMS_") + QLatin1String(l.word), l, &error, &doc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const quint64 ncp = dreamsNcp();
     const Verdict v = checkEquations(text, l.decimal, {{QStringLiteral("ncp"), ncp}});
@@ -726,10 +677,63 @@ void TestDocumentsMain::descriptionArithmetic()
     for (int t = 1; t <= 6; ++t) {
         anyPrize += dreamsNcf(t);
         const QString odds = t == 6 ? decimalText(double(ncp) / dreamsNcf(t), 2, l.decimal)
-                                    : grouped(ncp / dreamsNcf(t));
+                                    : grouped(ncp / dreamsNcf(t), u' ');
         QVERIFY2(text.contains(odds), qPrintable(QStringLiteral("odds of tier %1 missing").arg(t)));
     }
     QVERIFY(text.contains(decimalText(double(ncp) / anyPrize, 2, l.decimal)));
+}
+
+void TestDocumentsMain::tierTableIsThePage_data()
+{
+    tierArithmetic_data();
+}
+
+// The step table quotes each button and the value its result edit shows (the last tier's floating
+// quotient is the odds text itself, checked above).
+void TestDocumentsMain::tierTableIsThePage()
+{
+    QFETCH(int, language);
+    QFETCH(int, tier);
+    const Language &l = kLanguages[language];
+    QString error;
+    QTextDocument doc;
+    loadText(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), l, &error, &doc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList faults = documentcheck::compareWithPage(
+        documentcheck::firstTable(doc), eurodreamsChains()[size_t(tier - 1)], QString::fromUtf8(l.oddsCaption), 1, 2,
+        tier == 6);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestDocumentsMain::webSiteIsTheBuildSetting_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::newRow("set") << QStringLiteral("https://maker.test/a?b=1&c=2");
+    QTest::newRow("unset") << QString();
+}
+
+// The about texts name the maker's site only through the build setting: a set address is the
+// link and its text; an empty one leaves no line and no link behind, only the games' sites.
+void TestDocumentsMain::webSiteIsTheBuildSetting()
+{
+    QFETCH(QString, site);
+    for (const Language &l : kLanguages) {
+        QFile file(QStringLiteral(":/texts/TEXTS_%1.html").arg(QLatin1String(l.word)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString raw = QString::fromUtf8(file.readAll());
+        QVERIFY2(raw.count(QLatin1String(resources::kWebSitePlaceholder)) == 2, l.word);
+        QVERIFY2(!raw.contains(QLatin1String("example.org")), l.word);
+        const QString html = resources::withWebSite(raw, site);
+        QCOMPARE(html.count(u'\n'), raw.count(u'\n') - (site.isEmpty() ? 1 : 0));
+        QTextDocument doc;
+        doc.setHtml(html);
+        QStringList expected = aboutSites(site);
+        expected.sort();
+        QCOMPARE(documentcheck::anchors(doc), expected);
+        QCOMPARE(doc.toPlainText().contains(site), true);
+        QVERIFY(!html.contains(QLatin1String(resources::kWebSitePlaceholder)));
+        QCOMPARE(doc.toPlainText().count(QLatin1String("https://")), site.isEmpty() ? 2 : 3);
+    }
 }
 
 // The checker itself must catch a wrong digit anywhere in a chain.

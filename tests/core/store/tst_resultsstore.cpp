@@ -349,7 +349,8 @@ private slots:
         QCOMPARE(dm.FDtblEuro()->text(12, AcertosField), "euro 13");
     }
 
-    void relabellingStopsAtTheFirstFailure()
+    // One transaction: a failure half-way leaves every table in the language it had.
+    void relabellingStopsAtTheFirstFailureAndChangesNothing()
     {
         {
             Fixture f(m_path);
@@ -368,8 +369,8 @@ private slots:
         for (Table t : TdlgDM::kTables)
             QVERIFY(dm.table(t)->isFieldReadOnly(ProvavelField) && dm.table(t)->isFieldReadOnly(PercentField));
         QVERIFY(dm.open(Table::Euro) && dm.open(Table::Loto) && dm.open(Table::Bola));
-        QCOMPARE(dm.FDtblBola()->text(3, PremioField), "new 4");
-        QCOMPARE(dm.FDtblEuro()->text(1, PremioField), "new 2");
+        QCOMPARE(dm.FDtblBola()->text(3, PremioField), "4º prémio");
+        QCOMPARE(dm.FDtblEuro()->text(1, PremioField), "2º prémio");
         QCOMPARE(dm.FDtblEuro()->text(2, PremioField), "3º prémio");
         QCOMPARE(dm.FDtblLoto()->text(0, PremioField), "1º prémio");
     }

@@ -71,6 +71,7 @@ private slots:
     void installRefusesEscapingNames_data();
     void installRefusesEscapingNames();
     void installRollsBackWhenReplaceFails();
+    void interruptedUpdateIsFinishedAtNextStart();
     void cancelLeavesProgramAsItWas();
 
 private:
@@ -226,6 +227,10 @@ void TestUpdate::parseRejects_data()
     QTest::newRow("escaping name") << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("../a.txt"), "abc"));
     QTest::newRow("absolute name") << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("/tmp/a.txt"), "abc"));
     QTest::newRow("same file twice") << controlFile(QStringLiteral("1.0.0.2"), file + fileEntry(QStringLiteral("A.TXT"), "abc"));
+    // The data files and the working folder are the user's, never an update's.
+    for (const char *name : {"d/probable.db", "D/sets.dat", "d", "probable.dll", "PROBABLE.DLL", "sets.dll",
+                             "Sets.Dll", "aleatorium.lock", "ALEATORIUM.LOCK", "wupdate-x1/0"})
+        QTest::newRow(name) << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QLatin1String(name), "abc"));
     QTest::newRow("html error page") << QByteArray("<html><body>Not found</body></html>\n");
     QTest::newRow("empty") << QByteArray();
 }
@@ -421,6 +426,10 @@ void TestUpdate::installRefusesEscapingNames_data()
     QTest::newRow("parent") << "../outside.txt";
     QTest::newRow("absolute") << "%1/outside.txt";
     QTest::newRow("through a link") << "link/outside.txt";
+    QTest::newRow("data folder") << "d/probable.db";
+    QTest::newRow("database") << "Probable.dll";
+    QTest::newRow("lock") << "aleatorium.lock";
+    QTest::newRow("through a link to d") << "dlink/probable.db";
 }
 
 void TestUpdate::installRefusesEscapingNames()
@@ -432,6 +441,8 @@ void TestUpdate::installRefusesEscapingNames()
     QVERIFY(QDir().mkpath(programDir));
     QVERIFY(QDir().mkpath(outside));
     QVERIFY(QFile::link(outside, programDir + QStringLiteral("/link")));
+    QVERIFY(QDir().mkpath(programDir + QStringLiteral("/d")));
+    QVERIFY(QFile::link(programDir + QStringLiteral("/d"), programDir + QStringLiteral("/dlink")));
     if (name.contains(QLatin1String("%1")))
         name = name.arg(outside);
 
@@ -444,6 +455,8 @@ void TestUpdate::installRefusesEscapingNames()
     QCOMPARE(result.error, InstallError::UnsafeName);
     QVERIFY(server.paths.isEmpty());
     QVERIFY(QDir(outside).isEmpty());
+    QVERIFY(QDir(programDir + QStringLiteral("/d")).isEmpty());
+    QVERIFY(!QFile::exists(programDir + QStringLiteral("/Probable.dll")));
     QVERIFY(!QFile::exists(root.filePath(QStringLiteral("outside.txt"))));
 }
 
@@ -496,6 +509,40 @@ void TestUpdate::cancelLeavesProgramAsItWas()
     QVERIFY(!QFile::exists(program.filePath(QStringLiteral("first.txt"))));
     QVERIFY(!hasDownloadFolder(program.path()));
     QVERIFY(readFile(program.filePath(QStringLiteral("WUPDATE.LOG"))).contains("cancelled"));
+}
+
+// A crash between the renames: the journal written before the first one lets the next
+// start put the remaining verified files in place; downloads that never got that far go.
+void TestUpdate::interruptedUpdateIsFinishedAtNextStart()
+{
+    QTemporaryDir program;
+    writeFile(program.filePath(QStringLiteral("first.txt")), "new first"); // renamed before the crash
+    writeFile(program.filePath(QStringLiteral("texts/second.txt")), "old second");
+    writeFile(program.filePath(QStringLiteral("probable.dll")), "the user's data");
+    const QString journalled = program.filePath(QStringLiteral("wupdate-AbC123"));
+    writeFile(journalled + QStringLiteral("/1"), "new second");
+    writeFile(journalled + QStringLiteral("/2"), "planted");
+    writeFile(journalled + QStringLiteral("/backup-0"), "old first");
+    writeFile(journalled + QStringLiteral("/journal"), "0\tfirst.txt\n1\ttexts/second.txt\n2\tprobable.dll\n");
+    const QString downloadOnly = program.filePath(QStringLiteral("wupdate-XyZ789"));
+    writeFile(downloadOnly + QStringLiteral("/0"), "half a download");
+
+    const UpdateRecovery recovery = finishInterruptedUpdates(program.path());
+    QCOMPARE(recovery.finished, 1);
+    QCOMPARE(recovery.discarded, 1);
+    QCOMPARE(recovery.failed, QStringList{QStringLiteral("probable.dll")});
+    QCOMPARE(readFile(program.filePath(QStringLiteral("first.txt"))), QByteArray("new first"));
+    QCOMPARE(readFile(program.filePath(QStringLiteral("texts/second.txt"))), QByteArray("new second"));
+    QCOMPARE(readFile(program.filePath(QStringLiteral("probable.dll"))), QByteArray("the user's data"));
+    QVERIFY(!QFileInfo::exists(downloadOnly));
+    QVERIFY(readFile(program.filePath(QStringLiteral("WUPDATE.LOG"))).contains("texts/second.txt"));
+
+    // Once nothing is left to do, the folder goes too.
+    QFile::remove(journalled + QStringLiteral("/2"));
+    const UpdateRecovery again = finishInterruptedUpdates(program.path());
+    QCOMPARE(again.finished, 1);
+    QVERIFY(again.failed.isEmpty());
+    QVERIFY(!hasDownloadFolder(program.path()));
 }
 
 QTEST_GUILESS_MAIN(TestUpdate)
