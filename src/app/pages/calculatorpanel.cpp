@@ -209,7 +209,8 @@ QWidget *CalculatorPanel::createFactorialGroup()
 
 QWidget *CalculatorPanel::createPowerGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("Cálculo do expoente:"));
+    // Parented at once, so the enlarged "^" inherits the page's colours like every other label.
+    auto *group = new QGroupBox(QStringLiteral("Cálculo do expoente:"), this);
     group->setObjectName(QStringLiteral("gbExpoente"));
     m_edtNumber = createNumberEdit("edtNumber", &m_numberSpinner, m_options.spinnerName, true);
     m_edtExpoente = createNumberEdit("edtExpoente", &m_exponentSpinner, "UpDown2", m_options.exponentDigitsOnly);

@@ -6,6 +6,7 @@
 
 #include "app/widgets/actionbutton.h"
 #include "app/widgets/actionupdater.h"
+#include "app/widgets/designedcolours.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/linkbrowser.h"
@@ -22,10 +23,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,7 +37,6 @@
 
 namespace {
 
-const QColor kTextBackground(240, 240, 240);
 const QColor kMarkerColour(128, 0, 0);
 constexpr int kEditHeight = 21;
 constexpr int kStepButtonWidth = 98;
@@ -44,6 +47,8 @@ constexpr int kBannerHeight = 50;
 constexpr int kOddsColumn = 3;
 constexpr int kArrangementsBannerHeight = 70;
 constexpr int kShortestDescription = 100;
+// The grid's columns: ID, premio, acertos, provavel, percent.
+constexpr int kFirstNumberColumn = 3;
 // Designed widths of the grid's columns premio, acertos, provavel, percent.
 constexpr int kColumnWidths[] = {76, 90, 120, 120};
 
@@ -52,11 +57,18 @@ quint64 stepKey(int tier, int step)
     return (quint64(quint32(tier)) << 32) | quint32(step);
 }
 
-// Stored odds end with the memo's line break; a grid cell shows one line.
+// Stored odds end with the memo's line break; a grid cell shows one line. Odds and percentages stand
+// right-aligned, so their digits line up.
 class OneLineDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() >= kFirstNumberColumn)
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
         QString text = QStyledItemDelegate::displayText(value, locale);
@@ -67,11 +79,77 @@ public:
     }
 };
 
+// Long exact values do not fit their edit; the whole value shows in the tool tip, on hover and when the
+// edit takes the focus, in lines short enough for any screen.
+class FullValueTip : public QObject
+{
+public:
+    explicit FullValueTip(QLineEdit *edit) : QObject(edit), m_edit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, &FullValueTip::update);
+    }
+
+    static bool fits(const QLineEdit *edit)
+    {
+        // The line edit's own text margins: 2 px each side inside the frame.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        return edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - 4;
+    }
+
+    void update()
+    {
+        m_edit->setToolTip(fits(m_edit) ? QString() : inLines(m_edit->text()));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            update();
+        } else if (event->type() == QEvent::FocusIn && !m_edit->toolTip().isEmpty()) {
+            QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), m_edit->toolTip(), m_edit);
+        } else if (event->type() == QEvent::FocusOut) {
+            QToolTip::hideText();
+        }
+        return false;
+    }
+
+private:
+    static QString inLines(const QString &text)
+    {
+        constexpr int kLine = 60;
+        QStringList lines;
+        QString line;
+        for (const QString &word : text.split(u' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > kLine) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+            while (line.size() > kLine) {
+                lines << line.left(kLine);
+                line = line.mid(kLine);
+            }
+        }
+        if (!line.isEmpty())
+            lines << line;
+        return lines.join(u'\n');
+    }
+
+    QLineEdit *m_edit;
+};
+
 void greyBackground(QWidget *widget)
 {
+    // The text colour goes with the fixed background, not with the desktop's palette.
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Base, kTextBackground);
-    pal.setColor(QPalette::Window, kTextBackground);
+    pal.setColor(QPalette::Base, kDesignedBackground);
+    pal.setColor(QPalette::Window, kDesignedBackground);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -118,6 +196,8 @@ GamePage::GamePage(const GamePageSpec &setup, std::shared_ptr<const GamePageSour
     } else {
         layout->addWidget(createSingleChainArea(), 1);
     }
+    // Banners, markers and texts are drawn for the light grey display area, in any desktop palette.
+    useDesignedPalette(this);
     // A missing document stops the page here; the main window tells the user.
     loadDocuments(activeLanguage());
 
@@ -312,12 +392,12 @@ QWidget *GamePage::createTierTab(const PrizeStepChain &chain)
     text->setObjectName(QStringLiteral("re%1P").arg(chain.tier));
     text->setOpenLinks(false);
     text->setFrameShape(QFrame::NoFrame);
-    text->setFixedHeight(m_spec.tierTextHeight);
+    // The designed height is the least it gets; a taller window gives its spare height to the text.
+    text->setMinimumHeight(m_spec.tierTextHeight);
     greyBackground(text);
     m_tierTexts.insert(chain.tier, text);
-    layout->addWidget(text);
+    layout->addWidget(text, 1);
     layout->addWidget(createStepColumn(chain, content));
-    layout->addStretch(1);
     scroll->setWidget(content);
     return tab;
 }
@@ -396,6 +476,7 @@ QWidget *GamePage::createStepColumn(const PrizeStepChain &chain, QWidget *parent
         controls.edit->setMaxLength(std::numeric_limits<int>::max());
         controls.edit->setFixedHeight(kEditHeight);
         controls.edit->setMinimumWidth(kStepEditWidth * 2 / 3);
+        new FullValueTip(controls.edit);
         grid->addWidget(controls.edit, row, 2);
 
         QList<QLineEdit *> gates;

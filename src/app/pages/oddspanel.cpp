@@ -5,7 +5,6 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QHelpEvent>
 #include <QPainter>
@@ -134,11 +133,9 @@ OddsPanel::OddsPanel(QAbstractItemModel *model, int oddsColumn, std::optional<si
     connect(m_simulate, &QPushButton::clicked, this, &OddsPanel::openSimulator);
     m_chartInReport = new QCheckBox(QStringLiteral("Gráfico no relatório"), this);
     m_chartInReport->setObjectName(QStringLiteral("cbChartInReport"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_chartInReport);
-    row->addStretch(1);
-    row->addWidget(m_simulate);
-    layout->addLayout(row);
+    // One above the other: side by side, longer captions (German, French) were cut in a narrow panel.
+    layout->addWidget(m_chartInReport);
+    layout->addWidget(m_simulate, 0, Qt::AlignRight);
     m_siLang = new Translator(this, QStringLiteral("TOddsPanel"));
     connect(m_siLang, &Translator::translated, this, &OddsPanel::retranslate);
     retranslate();

@@ -6,10 +6,13 @@
 #include "app/preview/printing.h"
 #include "app/preview/reportpageview.h"
 #include "core/reports/reportlayout.h"
+#include "core/reports/reportmessages.h"
 #include "core/reports/reportwriters.h"
 #include "app/widgets/actionset.h"
 #include "app/widgets/actionupdater.h"
 #include "app/widgets/enterpresses.h"
+#include "app/widgets/designedcolours.h"
+#include "app/widgets/windowposition.h"
 #include "core/i18n/resources.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/messagedialog.h"
@@ -191,7 +194,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
-        painter.setPen(Qt::blue);
+        // The designed blue where it reads on the window's colour, the palette's link colour otherwise.
+        painter.setPen(readableOn(palette().color(QPalette::Window), QColor(Qt::blue), palette().color(QPalette::Link)));
         painter.drawText(rect().adjusted(170, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
@@ -230,7 +234,8 @@ public:
                 painter->drawRect(target.adjusted(0, 0, -1, -1));
             }
         }
-        painter->setPen(Qt::black);
+        // The number stands on the cell's own background, so it takes the cell's text colour.
+        painter->setPen(opt.palette.color(QPalette::Text));
         painter->setBackgroundMode(Qt::TransparentMode);
         painter->drawText(cell.topLeft() + QPoint(1, option.fontMetrics.ascent()), QString::number(page));
         painter->restore();
@@ -273,6 +278,8 @@ TViewRel::TViewRel(QWidget *owner, PreparedReport *report, const ReportLayout *l
     setWindowIcon(QApplication::windowIcon());
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(954, 721);
+    // The designed size, made smaller where the screen's working area is.
+    resize(onScreenFrame(pos(), size()).size());
 
     // Cursor 1 of the program becomes the preview's hand pointer from now on.
     try {
@@ -438,6 +445,7 @@ void TViewRel::createWidgets()
     m_edSearch->setFixedWidth(160);
     QPalette editPalette = m_edSearch->palette();
     editPalette.setColor(QPalette::Base, QColor(255, 255, 225));
+    editPalette.setColor(QPalette::Text, Qt::black);
     m_edSearch->setPalette(editPalette);
     // Enter searches as the button does.
     connect(m_edSearch, &QLineEdit::returnPressed, this, [this] {
@@ -581,6 +589,7 @@ void TViewRel::retranslate()
 void TViewRel::Show()
 {
     show();
+    fitIntoScreen(this);
     UpdateInfo();
 }
 
@@ -942,6 +951,13 @@ void TViewRel::setInputHook(InputHook hook)
 
 namespace {
 
+// A folder the file dialogs open in; a missing Documents folder would go to the file-name box.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString askFileName(QWidget *owner, const TViewRel::FileRequest &request)
 {
     if (fileDialogHook())
@@ -970,7 +986,7 @@ void TViewRel::save(int filterIndex, const QString &extension)
     request.save = true;
     request.title = str(StrSaveAs);
     request.filter = qtFilter(str(filterIndex));
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.directory = documentsFolder();
     request.proposedName = str(StrNoTitle) + extension;
     const QString chosen = askFileName(this, request);
     if (chosen.isEmpty())
@@ -982,6 +998,7 @@ void TViewRel::save(int filterIndex, const QString &extension)
         if (m_mgDlg->confirmation(str(StrAttention), question) != MessageDialog::Button::Yes)
             return;
     }
+    const ReportMessageTexts texts = translatedReportMessages();
     QString error;
     bool written = false;
     if (extension == QLatin1String(".qrp"))
@@ -1006,8 +1023,9 @@ void TViewRel::loadReport()
     request.save = false;
     request.title = kLoadTitle;
     request.filter = kLoadFilter;
-    request.directory = lastLoadedFile().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                   : QFileInfo(lastLoadedFile()).absolutePath();
+    request.directory = lastLoadedFile().isEmpty() ? documentsFolder() : QFileInfo(lastLoadedFile()).absolutePath();
+    if (!QFileInfo(request.directory).isDir())
+        request.directory = documentsFolder();
     const QString fileName = askFileName(this, request);
     if (fileName.isEmpty())
         return;
@@ -1015,6 +1033,7 @@ void TViewRel::loadReport()
         warn(str(StrNoFile));
         return;
     }
+    const ReportMessageTexts texts = translatedReportMessages();
     QString error;
     PreparedReport::LoadError kind = PreparedReport::LoadError::None;
     if (!m_report->load(fileName, &error, &kind)) {
@@ -1030,7 +1049,16 @@ void TViewRel::loadReport()
     ResizeThumb();
     onPageAvailable(1);
     SelectPage(1);
+    // A report of the same paper keeps the zoom, so no zoom change would fill the panel again.
+    showZoom();
     ActionUpdater::instance().refreshNow();
+}
+
+ReportMessageTexts TViewRel::translatedReportMessages() const
+{
+    return ReportMessageTexts([this](ReportMessage m) {
+        return m_siLang ? m_siLang->string(reportMessageKey(m)) : QString();
+    });
 }
 
 void TViewRel::warn(const QString &text)

@@ -20,6 +20,7 @@ class QStatusBar;
 class QTableWidget;
 class QTabWidget;
 class QToolBar;
+class ReportMessageTexts;
 class ReportPageView;
 class StringListHolder;
 class Translator;
@@ -139,6 +140,8 @@ private:
     void onThumbSelected(int row);
     void onSearchResultSelected();
     void warn(const QString &text);
+    // Save and load failure details in the interface language, for the time of one call.
+    ReportMessageTexts translatedReportMessages() const;
 
     QPointer<PreparedReport> m_report;
     ReportPageView *m_preview = nullptr;

@@ -26,7 +26,12 @@ public:
     using Opener = std::function<bool(const QUrl &)>;
     static void setOpener(Opener opener);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void colourLinks();
     void markBareAddresses();
+    void keepAddressesWhole();
     QStringList m_known;
 };

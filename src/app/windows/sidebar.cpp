@@ -137,6 +137,17 @@ SideBarItem *SideBarGroup::addItem(QAction *action)
     return item;
 }
 
+int SideBarGroup::headerWidthHint() const
+{
+    return m_header->sizeHint().width();
+}
+
+int SideBarGroup::bodyMargins() const
+{
+    const QMargins margins = m_bodyLayout->contentsMargins();
+    return margins.left() + margins.right();
+}
+
 void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
 
 void SideBarGroup::setStateWords(const QString &expanded, const QString &collapsed)

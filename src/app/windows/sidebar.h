@@ -45,6 +45,9 @@ public:
     void setHeaderTextColor(const QColor &color);
 
     SideBarItem *addItem(QAction *action);
+    // Widths the whole caption needs: the header's, and the body's margins around an item.
+    int headerWidthHint() const;
+    int bodyMargins() const;
     QList<SideBarItem *> items() const { return m_items; }
 
     // The state reported so far; it changes only when a roll has ended.

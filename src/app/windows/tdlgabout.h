@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class LinkBrowser;
+class QFrame;
 class QLabel;
 class StringListHolder;
 class Translator;
@@ -25,7 +26,9 @@ protected:
 private:
     void loadContent();
     bool isOnWebLink(const QPointF &globalPosition) const;
+    void fitToContent();
 
+    QFrame *m_panel;
     QLabel *m_programIcon;
     QLabel *m_imgCombinations;
     QLabel *m_imgSeparator;

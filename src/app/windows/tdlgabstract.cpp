@@ -2,6 +2,7 @@
 
 #include "core/i18n/languagedispatcher.h"
 #include "core/i18n/resources.h"
+#include "app/widgets/designedcolours.h"
 #include "app/widgets/linkbrowser.h"
 #include "app/widgets/translator.h"
 
@@ -11,9 +12,8 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
 {
     setObjectName(QStringLiteral("TdlgAbstract"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    pal.setColor(QPalette::Base, QColor(240, 240, 240));
+    QPalette pal = designedPalette();
+    pal.setColor(QPalette::Base, kDesignedBackground);
     setPalette(pal);
 
     m_reAbstract->setObjectName(QStringLiteral("reAbstract"));
@@ -22,6 +22,7 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);
     layout->addWidget(m_reAbstract);
+    useDesignedPalette(this);
 
     const LanguageCode code = LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode()
                                                              : LanguageCode::Portuguese;

@@ -2,6 +2,7 @@
 
 #include "core/base/buildinfo.h"
 #include "app/widgets/actionupdater.h"
+#include "app/widgets/designedcolours.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/platform/platform.h"
 #include "core/i18n/stringlistholder.h"
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -76,16 +79,19 @@ struct GroupSpec {
 
 const GroupSpec kGroups[] = {
     {"XPBInfo", "#ffffff", {"ActionAbstract", "ActionAbout", "ActUpdates"}, false},
-    {"XPBTotobola", "#1f7a1f", {"ActionBola"}, false},
-    {"XPBTotoloto", "#c0392b", {"ActionLoto"}, false},
+    // The game colours, as dark as they must be to read on the header's light gradient (4.5:1).
+    {"XPBTotobola", "#1a661a", {"ActionBola"}, false},
+    {"XPBTotoloto", "#a12f24", {"ActionLoto"}, false},
     {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
-    {"XPBMilhao", "#d4a017", {"ActionM1lhao"}, false},
+    {"XPBMilhao", "#70540c", {"ActionM1lhao"}, false},
     {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
     {"XPBOutroJogo", "#2e9a48", {"ActionOther"}, false},
     {"XPBLanguage", "#ffffff",
      {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
     {"XPBClose", "#ffffff", {"ActionClose"}, false},
 };
+
+constexpr int kSideBarWidth = 166; // the designed width; captions that need more widen it
 
 constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
                                        "XPBEurodreams", "XPBOutroJogo"};
@@ -138,7 +144,7 @@ TdlgMain::TdlgMain(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedWidth(166);
+    scroll->setFixedWidth(kSideBarWidth);
     // Only its items take the focus; the area scrolls to the focused one.
     scroll->setFocusPolicy(Qt::NoFocus);
     row->addWidget(scroll);
@@ -146,6 +152,8 @@ TdlgMain::TdlgMain(QWidget *parent)
     m_display = new QWidget(central);
     m_display->setObjectName(QStringLiteral("formDisplay"));
     m_display->setAutoFillBackground(true);
+    // The pages are drawn for the light grey area: their texts keep the designed colours with it.
+    useDesignedPalette(m_display);
     m_display->setMinimumSize(600, 480);
     auto *displayLayout = new QVBoxLayout(m_display);
     displayLayout->setContentsMargins(0, 0, 0, 0);
@@ -163,6 +171,8 @@ TdlgMain::TdlgMain(QWidget *parent)
     };
     connect(m_siLang, &Translator::translated, this, tellGroupStates);
     tellGroupStates();
+    connect(m_siLang, &Translator::translated, this, &TdlgMain::fitSideBar);
+    fitSideBar();
     connectCollapseRules();
     PageRegistry::instance().add(QStringLiteral("TdlgAbstract"), [](QWidget *parent) { return new TdlgAbstract(parent); });
 
@@ -304,6 +314,8 @@ void TdlgMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // The frame's decoration is known now: the whole window within the screen's working area.
+        fitIntoScreen(this);
         m_showAbstract->trigger();
         // Never delays the first window; its wizard runs inside the event loop,
         // where a restart's quit is heard.
@@ -389,6 +401,24 @@ bool TdlgMain::WriteTierLabels()
     return ok;
 }
 
+void TdlgMain::fitSideBar()
+{
+    // The bar is as wide as its widest caption needs, with room kept for the scroll bar a short window
+    // brings, so no caption is ever cut ("Calculat...premiums").
+    auto *scroll = findChild<QScrollArea *>(QStringLiteral("sideBarScroll"));
+    if (!scroll)
+        return;
+    int widest = 0;
+    for (SideBarGroup *group : m_sideBar->groups()) {
+        widest = std::max(widest, group->headerWidthHint());
+        for (SideBarItem *item : group->items())
+            widest = std::max(widest, item->button()->sizeHint().width() + group->bodyMargins());
+    }
+    const QMargins bar = m_sideBar->contentsMargins() + m_sideBar->layout()->contentsMargins();
+    const int scrollBar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    scroll->setFixedWidth(std::max(kSideBarWidth, widest + bar.left() + bar.right() + scrollBar));
+}
+
 void TdlgMain::applyLook()
 {
     // The side bar's blue and the display area's light grey.
@@ -411,5 +441,5 @@ void TdlgMain::applyLook()
         "QWidget[sideBarBody=\"true\"] QToolButton:focus { border: 1px dotted rgb(33,60,120); }"
         "SideBarGroup[game=\"true\"] QToolButton[sideBarHeader=\"true\"] {"
         "  background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 rgb(255,255,255), stop:1 rgb(198,214,242)); }"
-        "#formDisplay QTextBrowser { background: rgb(240,240,240); border: none; }"));
+        "#formDisplay QTextBrowser { background: rgb(240,240,240); color: black; border: none; }"));
 }

@@ -98,6 +98,7 @@ private:
     void showAbout();
     void updateCaption();
     void applyLook();
+    void fitSideBar();
 
     SideBar *m_sideBar = nullptr;
     QWidget *m_display = nullptr;

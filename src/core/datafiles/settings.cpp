@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 // QSettings keeps top-level keys in the INI section [General]; a group named "General"
@@ -72,7 +74,11 @@ void removeStaleSettingsLock(const QString &path)
 void DefaultSettings(LanguageDispatcher &dispatcher, const WindowPosition &window)
 {
     dispatcher.setLanguageCode(LanguageCode::Portuguese);
-    window.move(kDefaultPosition);
+    const QSize size = window.size ? window.size() : QSize(1, 1);
+    const QRect frame = onScreenFrame(kDefaultPosition, size);
+    if (window.resize && frame.size() != size)
+        window.resize(frame.size());
+    window.move(frame.topLeft());
 }
 
 void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window, const QString &path)
@@ -92,7 +98,10 @@ void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window, 
     const QPoint current = window.position();
     const QPoint stored(readInt(ini, kLeft).value_or(current.x()), readInt(ini, kTop).value_or(current.y()));
     const QSize size = window.size ? window.size() : QSize(1, 1);
-    window.move(onScreenPosition(stored, size));
+    const QRect frame = onScreenFrame(stored, size);
+    if (window.resize && frame.size() != size)
+        window.resize(frame.size());
+    window.move(frame.topLeft());
 }
 
 bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &window, const QString &path)
@@ -108,21 +117,54 @@ bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &wi
     return ini.status() == QSettings::NoError;
 }
 
+namespace {
+
+// Rectangles in 64 bits: a stored position near the int limit must not overflow its right edge.
+struct Span64
+{
+    qint64 left, top, width, height;
+    qint64 overlapArea(const QRect &r) const
+    {
+        const qint64 w = std::min<qint64>(left + width, qint64(r.left()) + r.width()) - std::max<qint64>(left, r.left());
+        const qint64 h = std::min<qint64>(top + height, qint64(r.top()) + r.height()) - std::max<qint64>(top, r.top());
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+};
+
+} // namespace
+
+QRect onScreenFrame(const QPoint &topLeft, const QSize &size)
+{
+    const QSize frameSize = size.isValid() && !size.isEmpty() ? size : QSize(1, 1);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QRect(topLeft, frameSize);
+    const Span64 frame{topLeft.x(), topLeft.y(), frameSize.width(), frameSize.height()};
+    const qint64 area = frame.width * frame.height;
+    // The screen holding at least half of the frame keeps it; a frame mostly off every screen goes to
+    // the screen it touches most, else the primary one.
+    const QScreen *target = nullptr;
+    qint64 best = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const qint64 overlap = frame.overlapArea(screen->availableGeometry());
+        if (overlap > best) {
+            best = overlap;
+            target = screen;
+        }
+    }
+    if (2 * best < area || !target)
+        target = best > 0 ? target : QGuiApplication::primaryScreen();
+    if (!target)
+        return QRect(topLeft, frameSize);
+    // Then the frame is fitted into that screen's working area: smaller where needed, moved no further
+    // than needed.
+    const QRect available = target->availableGeometry();
+    const QSize fitted = frameSize.boundedTo(available.size());
+    const qint64 x = std::clamp<qint64>(topLeft.x(), available.left(), qint64(available.left()) + available.width() - fitted.width());
+    const qint64 y = std::clamp<qint64>(topLeft.y(), available.top(), qint64(available.top()) + available.height() - fitted.height());
+    return QRect(QPoint(int(x), int(y)), fitted);
+}
+
 QPoint onScreenPosition(const QPoint &topLeft, const QSize &size)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return topLeft;
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QRect frame(topLeft, size.isValid() && !size.isEmpty() ? size : QSize(1, 1));
-    for (const QScreen *screen : screens) {
-        if (screen->geometry().intersects(frame))
-            return topLeft;
-    }
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return topLeft;
-    const QRect area = primary->availableGeometry();
-    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() - frame.width() + 1));
-    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() - frame.height() + 1));
-    return QPoint(x, y);
+    return onScreenFrame(topLeft, size).topLeft();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,7 @@ struct WindowPosition
     std::function<QPoint()> position;          // top-left of the frame
     std::function<void(const QPoint &)> move;
     std::function<QSize()> size;               // optional; frame size for the on-screen check
+    std::function<void(const QSize &)> resize; // optional; the frame's new size when the screen is smaller
 };
 
 // The settings file of this run, absolute and fixed at start: the one the data-file
@@ -30,15 +32,19 @@ void removeStaleSettingsLock(const QString &path);
 
 // Reads "Lang", "Left", "Top" of section "General" when the file exists, in that order;
 // otherwise applies DefaultSettings and writes the file. A "Lang" that is not 1 to 6
-// means 1; a position off every screen is brought onto the primary screen.
+// means 1; a window mostly off every screen, or larger than the screen's available area, is
+// fitted into it (onScreenFrame).
 void LoadSettings(LanguageDispatcher &dispatcher, const WindowPosition &window,
                   const QString &path = settingsFilePath());
 // Writes the active language and the window's position; false when the file could not be written.
 bool SaveSettings(const LanguageDispatcher &dispatcher, const WindowPosition &window,
                   const QString &path = settingsFilePath());
-// Language 1, window at 100, 100.
+// Language 1, window at 100, 100 (fitted into the screen).
 void DefaultSettings(LanguageDispatcher &dispatcher, const WindowPosition &window);
 
-// `topLeft` unchanged when a frame of `size` there touches any screen, else moved into
-// the primary screen's available area. Without screens (no GUI application) unchanged.
+// A frame of `size` at `topLeft` fitted into a screen's available area: shrunk where it is larger,
+// moved no further than needed. The screen is the one holding most of it; a frame with less than half
+// on any screen counts as off-screen and goes to the primary screen unless it touches one. Without
+// screens (no GUI application) unchanged. Safe for any int position.
+QRect onScreenFrame(const QPoint &topLeft, const QSize &size);
 QPoint onScreenPosition(const QPoint &topLeft, const QSize &size);

@@ -101,6 +101,11 @@ ReportLayout buildLayout(ReportGame game)
         text("QRSysData2", ReportElementKind::SystemTime, QRectF(178.59, 1.85, 9.79, 0), footer),
     };
 
+    // "Printed on <date> at <time>": the date and time follow their labels in every language and locale.
+    bottom.elements[2].follows = QStringLiteral("QRlblPrinted");
+    bottom.elements[3].follows = QStringLiteral("QRSysData1");
+    bottom.elements[4].follows = QStringLiteral("QRlblAt");
+
     layout.bands = {header, rows, bottom};
     return layout;
 }

@@ -6,6 +6,7 @@
 // are stored as their drawing items rather than QPicture's own stream, whose
 // reader is not meant for untrusted input.
 #include "core/reports/preparedreport.h"
+#include "core/reports/reportmessages.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -277,7 +278,7 @@ bool PreparedReport::save(const QString &fileName, QString *errorMessage) const
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("Cannot write %1: %2").arg(fileName, out.errorString());
+            *errorMessage = reportMessage(ReportMessage::CannotWrite, {fileName, fileProblem(out, true)});
         return false;
     }
     return true;
@@ -299,33 +300,32 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage, LoadEr
     QFile file(fileName);
     kind = LoadError::Unreadable;
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+        return fail(reportMessage(ReportMessage::CannotOpen, {fileName, fileProblem(file, false)}));
     kind = LoadError::TooMuch;
     if (file.size() > kMaxFileSize)
-        return fail(QStringLiteral("%1 is too large for a saved report.").arg(fileName));
+        return fail(reportMessage(ReportMessage::TooLarge, {fileName}));
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
-        return fail(QStringLiteral("%1 is too large for a saved report.").arg(fileName));
+        return fail(reportMessage(ReportMessage::TooLarge, {fileName}));
 
     kind = LoadError::NotAReport;
     if (bytes.size() < kMagic.size() || !bytes.startsWith(kMagic))
-        return fail(QStringLiteral("%1 is not a saved report.").arg(fileName));
+        return fail(reportMessage(ReportMessage::NotAReport, {fileName}));
     kind = LoadError::Damaged;
     if (bytes.size() < kHeaderSize)
-        return fail(QStringLiteral("The saved report %1 is truncated.").arg(fileName));
+        return fail(reportMessage(ReportMessage::Truncated, {fileName}));
     const quint32 version = qFromBigEndian<quint32>(bytes.constData() + 8);
     if (version != kVersion)
-        return fail(QStringLiteral("The saved report %1 has version %2, which this program cannot read.")
-                        .arg(fileName).arg(version));
+        return fail(reportMessage(ReportMessage::UnknownVersion, {fileName, QString::number(version)}));
     const quint64 payloadSize = qFromBigEndian<quint32>(bytes.constData() + 12);
     const quint64 expected = kHeaderSize + payloadSize + kChecksumSize;
     if (quint64(bytes.size()) < expected)
-        return fail(QStringLiteral("The saved report %1 is truncated.").arg(fileName));
+        return fail(reportMessage(ReportMessage::Truncated, {fileName}));
     if (quint64(bytes.size()) > expected)
-        return fail(QStringLiteral("The saved report %1 is damaged: unexpected data at its end.").arg(fileName));
+        return fail(reportMessage(ReportMessage::TrailingData, {fileName}));
     const QByteArrayView content(bytes.constData(), qsizetype(kHeaderSize + payloadSize));
     if (QCryptographicHash::hash(content, QCryptographicHash::Sha256) != bytes.right(kChecksumSize))
-        return fail(QStringLiteral("The saved report %1 is damaged: its checksum does not match.").arg(fileName));
+        return fail(reportMessage(ReportMessage::BadChecksum, {fileName}));
 
     try {
         BoundedReader in(content.sliced(kHeaderSize));
@@ -375,6 +375,6 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage, LoadEr
             kind = LoadError::TooMuch;
             return fail(QStringLiteral("The saved report %1 holds too much: %2.").arg(fileName, error.message));
         }
-        return fail(QStringLiteral("The saved report %1 is damaged: %2.").arg(fileName, error.message));
+        return fail(reportMessage(ReportMessage::Damaged, {fileName, error.message}));
     }
 }

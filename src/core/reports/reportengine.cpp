@@ -70,8 +70,12 @@ public:
     void placeBand(const ReportBand &band, qreal top, int row, ReportPage *page)
     {
         const qreal left = m_layout.margins.left();
+        QList<ReportPageItem> items;
         for (const ReportElement &element : band.elements)
-            page->append(placeElement(element, left, top, row));
+            items.append(placeElement(element, left, top, row));
+        keepApart(band, items);
+        for (const ReportPageItem &item : std::as_const(items))
+            page->append(item);
     }
 
 private:
@@ -133,6 +137,38 @@ private:
             left = element.rect.center().x() - width / 2;
         item.rect = QRectF(bandLeft + left, bandTop + element.rect.top(), width, height);
         return item;
+    }
+
+    // Texts that follow another start right of it; a line that passes the right margin moves left whole.
+    void keepApart(const ReportBand &band, QList<ReportPageItem> &items) const
+    {
+        constexpr qreal kGapMm = 0.75; // the designed space between "Impresso em" and its date
+        QList<int> line;
+        for (int i = 0; i < band.elements.size(); ++i) {
+            const QString &follows = band.elements[i].follows;
+            if (follows.isEmpty())
+                continue;
+            for (int j = 0; j < i; ++j) {
+                if (band.elements[j].name != follows)
+                    continue;
+                const qreal least = items[j].rect.right() + kGapMm;
+                if (items[i].rect.left() < least)
+                    items[i].rect.moveLeft(least);
+                if (!line.contains(j))
+                    line << j;
+                line << i;
+                break;
+            }
+        }
+        const qreal rightMargin = m_layout.pageLayout().fullRect(QPageLayout::Millimeter).width()
+                                - m_layout.margins.right();
+        qreal overflow = 0;
+        for (int i : std::as_const(line))
+            overflow = std::max(overflow, items[i].rect.right() - rightMargin);
+        if (overflow <= 0)
+            return;
+        for (int i : std::as_const(line))
+            items[i].rect.translate(-overflow, 0);
     }
 
     const ReportLayout &m_layout;

@@ -18,8 +18,11 @@ const char *const kWineTahomaFiles[] = {
 
 QStringList replacementsFor(const QString &family)
 {
+    // Nearest widths first: Arial's metrics are within a few per cent of Tahoma's, DejaVu Sans is about
+    // 13 % wider and would push right-aligned columns past their edge.
     if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
     if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     return {};

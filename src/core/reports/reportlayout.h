@@ -36,6 +36,10 @@ struct ReportElement
     bool autoSize = true;
     bool whiteBackground = true;
     QColor color = Qt::black;
+    // A text whose length varies with the language or the locale: placed no nearer than a small gap to
+    // the right of the element of this name in the same band, never over it; a line of such texts that
+    // would pass the right margin moves left as a whole.
+    QString follows;
 };
 
 struct ReportBand

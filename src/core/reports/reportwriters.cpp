@@ -1,4 +1,5 @@
 #include "core/reports/reportwriters.h"
+#include "core/reports/reportmessages.h"
 
 #include "core/base/buildinfo.h"
 
@@ -21,7 +22,7 @@ bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(errorMessage, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+        setError(errorMessage, reportMessage(ReportMessage::CannotWrite, {fileName, fileProblem(file, true)}));
         return false;
     }
     return true;
@@ -31,7 +32,7 @@ bool checkPages(const PreparedReport &report, QString *errorMessage)
 {
     if (report.pageCount() > 0)
         return true;
-    setError(errorMessage, QStringLiteral("The report has no pages."));
+    setError(errorMessage, reportMessage(ReportMessage::NoPages));
     return false;
 }
 
@@ -75,7 +76,7 @@ bool writeReportPdf(const PreparedReport &report, const QString &fileName, QStri
         return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(errorMessage, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+        setError(errorMessage, reportMessage(ReportMessage::CannotWrite, {fileName, fileProblem(file, true)}));
         return false;
     }
     {
@@ -87,7 +88,7 @@ bool writeReportPdf(const PreparedReport &report, const QString &fileName, QStri
         writer.setPageLayout(QPageLayout(source.pageSize(), source.orientation(), QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            setError(errorMessage, QStringLiteral("Cannot write %1.").arg(fileName));
+            setError(errorMessage, reportMessage(ReportMessage::CannotWriteFile, {fileName}));
             file.cancelWriting();
             return false;
         }
@@ -100,7 +101,7 @@ bool writeReportPdf(const PreparedReport &report, const QString &fileName, QStri
         painter.end();
     }
     if (!file.commit()) {
-        setError(errorMessage, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+        setError(errorMessage, reportMessage(ReportMessage::CannotWrite, {fileName, fileProblem(file, true)}));
         return false;
     }
     return true;

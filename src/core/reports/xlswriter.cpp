@@ -1,4 +1,5 @@
 #include "core/reports/xlswriter.h"
+#include "core/reports/reportmessages.h"
 
 #include "core/reports/preparedreport.h"
 #include "core/reports/reportwriters.h"
@@ -321,8 +322,8 @@ QByteArray XlsWorkbook::toBytes(QString *errorMessage) const
     for (const XlsCell &cell : m_cells) {
         if (cell.row < 0 || cell.row >= kMaxRows || cell.column < 0 || cell.column >= kMaxColumns) {
             if (errorMessage)
-                *errorMessage = QStringLiteral("The report does not fit one spreadsheet of %1 rows and %2 columns.")
-                                    .arg(kMaxRows).arg(kMaxColumns);
+                *errorMessage = reportMessage(ReportMessage::SheetTooSmall,
+                                              {QString::number(kMaxRows), QString::number(kMaxColumns)});
             return {};
         }
     }
@@ -342,7 +343,7 @@ QByteArray compoundFile(const QString &streamName, const QByteArray &stream, QSt
         ++fatSectors;
     if (fatSectors > kHeaderFatEntries) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("The spreadsheet is too large.");
+            *errorMessage = reportMessage(ReportMessage::SheetTooLarge);
         return {};
     }
     const quint32 firstStreamSector = fatSectors;
@@ -395,7 +396,7 @@ bool writeReportXls(const PreparedReport &report, const QString &fileName, QStri
 {
     if (report.pageCount() == 0) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("The report has no pages.");
+            *errorMessage = reportMessage(ReportMessage::NoPages);
         return false;
     }
     XlsWorkbook workbook(QStringLiteral("Report"));
@@ -418,7 +419,7 @@ bool writeReportXls(const PreparedReport &report, const QString &fileName, QStri
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+            *errorMessage = reportMessage(ReportMessage::CannotWrite, {fileName, fileProblem(file, true)});
         return false;
     }
     return true;

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(LanguageCode)
+
 namespace {
 
 ReportPageItem textItem(const QString &text, qreal top)
@@ -66,6 +68,13 @@ int pdfPageCount(const QString &fileName)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                                           .match(QString::fromUtf8(process.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Where the file dialogs open: Documents when it exists, else the home folder.
+QString existingDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -318,7 +327,7 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Guardar como"));
         QCOMPARE(asked.filter, filter);
         QCOMPARE(asked.proposedName, QStringLiteral("Sem título") + extension);
-        QCOMPARE(asked.directory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(asked.directory, existingDocuments());
         QFile written(dir.filePath(file));
         QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(file));
         const QByteArray content = written.readAll();
@@ -373,8 +382,12 @@ private slots:
         trigger(view.get(), "ActionLoadReport");
         QVERIFY(!asked.save);
         QCOMPARE(asked.title, QStringLiteral("Load report"));
+        // A folder that exists, never a missing "Documents" that the dialog would take for a file name.
+        QCOMPARE(asked.directory, existingDocuments());
         QCOMPARE(m_boxes->texts(), QStringList());
         QVERIFY(empty.isSameContent(m_three));
+        // The same paper keeps the zoom; the zoom panel shows it all the same.
+        QCOMPARE(view->statusText(0), QString::number(view->zoom()) + u'%');
         QVERIFY(enabled(view.get(), "ActionPrint"));
         QCOMPARE(view->pageText(), QStringLiteral("Página 1 de 3"));
         QCOMPARE(thumbs(view.get())->rowCount(), 3);
@@ -411,6 +424,42 @@ private slots:
                                              .arg(QDir::toNativeSeparators(file))});
         QCOMPARE(shown.pageCount(), 1);
         QCOMPARE(shown.pageItems(1), m_three.pageItems(1));
+    }
+
+    void loadFailureReadsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<LanguageCode>("language");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("truncated de") << LanguageCode::German << QByteArray("AQRP\r\n\x1a\n\0\0", 10)
+                                      << "Der gespeicherte Bericht ist unvollständig.";
+        QTest::newRow("not a report fr") << LanguageCode::French << QByteArray("hello")
+                                         << "Le fichier n'est pas un rapport enregistré.";
+        QTest::newRow("truncated pt") << LanguageCode::Portuguese << QByteArray("AQRP\r\n\x1a\n\0\0", 10)
+                                      << "O relatório guardado está truncado.";
+    }
+    void loadFailureReadsInTheInterfaceLanguage()
+    {
+        QFETCH(LanguageCode, language);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, detail);
+        const QString file = m_dir.filePath(QStringLiteral("kaputt.qrp"));
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(content);
+        broken.close();
+        m_dispatcher->setLanguageCode(language);
+        PreparedReport report;
+        auto view = open(&report);
+        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return file; });
+        trigger(view.get(), "ActionLoadReport");
+        QCOMPARE(m_boxes->texts().size(), 1);
+        QVERIFY2(m_boxes->texts().first().endsWith(detail), qPrintable(m_boxes->texts().first()));
+        // Outside the window the words stay English, for the command-line tool.
+        QString english;
+        QVERIFY(!report.load(file, &english));
+        QVERIFY2(english.startsWith(QLatin1String("The ")) || english.contains(QLatin1String(" is not ")),
+                 qPrintable(english));
     }
 
     void printsTheChosenRange_data()

@@ -16,10 +16,11 @@ namespace {
 struct FakeWindow
 {
     QPoint position{300, 200};
-    QSize size{800, 600};
+    QSize size{400, 300}; // smaller than the test screen, so positions on it come back as stored
     WindowPosition handle()
     {
-        return {[this] { return position; }, [this](const QPoint &p) { position = p; }, [this] { return size; }};
+        return {[this] { return position; }, [this](const QPoint &p) { position = p; }, [this] { return size; },
+                [this](const QSize &s) { size = s; }};
     }
 };
 
@@ -147,34 +148,41 @@ private slots:
         QCOMPARE(ini.value("Top").toInt(), 70);
     }
 
-    void windowOffEveryScreenComesBack_data()
+    void windowIsFittedIntoTheScreen_data()
     {
         QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("on screen") << QPoint(10, 20) << true;
-        QTest::newRow("partly off to the left") << QPoint(-700, 20) << true;
-        QTest::newRow("far left") << QPoint(-5000, 20) << false;
-        QTest::newRow("far right and down") << QPoint(30000, 30000) << false;
-        QTest::newRow("above") << QPoint(10, -5000) << false;
+        QTest::newRow("on screen") << QPoint(10, 20) << QSize(400, 300) << true;
+        QTest::newRow("a quarter off to the left") << QPoint(-100, 20) << QSize(400, 300) << false;
+        QTest::newRow("only a strip on screen") << QPoint(-380, 20) << QSize(400, 300) << false;
+        QTest::newRow("far left") << QPoint(-5000, 20) << QSize(400, 300) << false;
+        QTest::newRow("far right and down") << QPoint(30000, 30000) << QSize(400, 300) << false;
+        QTest::newRow("above") << QPoint(10, -5000) << QSize(400, 300) << false;
+        QTest::newRow("near the int limit") << QPoint(2147482700, 20) << QSize(400, 300) << false;
+        QTest::newRow("near the negative limit") << QPoint(-2147483000, -2147483000) << QSize(400, 300) << false;
+        QTest::newRow("larger than the screen") << QPoint(0, 0) << QSize(5000, 4000) << false;
     }
-    void windowOffEveryScreenComesBack()
+    // The whole frame lies in the primary screen's working area; one that was inside stays where it was.
+    void windowIsFittedIntoTheScreen()
     {
         QFETCH(QPoint, stored);
+        QFETCH(QSize, size);
         QFETCH(bool, kept);
         QVERIFY(QGuiApplication::primaryScreen());
         const QString path = freshPath();
         QVERIFY(writeFile(path, QStringLiteral("[General]\nLang=1\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1()));
         LanguageDispatcher dispatcher;
         FakeWindow window;
+        window.size = size;
         LoadSettings(dispatcher, window.handle(), path);
-        if (kept) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(area.contains(QRect(window.position, window.size)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.position.x()).arg(window.position.y())
+                                .arg(window.size.width()).arg(window.size.height())));
+        if (kept)
             QCOMPARE(window.position, stored);
-        } else {
-            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            QVERIFY2(area.intersects(QRect(window.position, window.size)),
-                     qPrintable(QStringLiteral("%1,%2").arg(window.position.x()).arg(window.position.y())));
-            QVERIFY(area.contains(window.position));
-        }
+        QCOMPARE(window.size, size.boundedTo(area.size()));
     }
 };
 

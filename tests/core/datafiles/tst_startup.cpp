@@ -798,7 +798,10 @@ private slots:
         QProcess program;
         program.setWorkingDirectory(folder.dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // A screen the window fits, so the stored position comes back unchanged.
+        const QString screens = folder.path("screens.json");
+        QVERIFY(writeFile(screens, R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1920, "height": 1080}]})"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
         program.setProcessEnvironment(environment);
         program.start(copy, {});
         QVERIFY(program.waitForStarted());

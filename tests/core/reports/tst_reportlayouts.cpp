@@ -2,9 +2,19 @@
 
 #include "core/reports/printlayouts.h"
 #include "core/reports/reportengine.h"
+#include "core/reports/reportfonts.h"
+#include "core/reports/reportwriters.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(ReportGame)
 
@@ -23,6 +33,9 @@ private slots:
     void storedOddsPrintOnOneLine();
     void longTableFlowsOntoFurtherPages();
     void searchMatchesCaseUnlessAskedNotTo();
+    void footerDateAndTimeNeverOverlap_data();
+    void htmlFallsBackToFontsOfTahomasWidths();
+    void footerDateAndTimeNeverOverlap();
 };
 
 void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem_data()
@@ -236,6 +249,100 @@ void TestReportLayouts::searchMatchesCaseUnlessAskedNotTo()
     const QList<ReportTextMatch> matches = report.findText(1, QStringLiteral("prémio"));
     QCOMPARE(matches.size(), 6);
     QVERIFY(qAbs(matches.first().rect.left() - 50.48) < 0.005);
+}
+
+void TestReportLayouts::footerDateAndTimeNeverOverlap_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("locale");
+    const char *const languages[] = {"pt", "de", "en", "es", "fr", "it"};
+    for (int language = 1; language <= 6; ++language) {
+        for (const char *locale : {"C", "pt_PT", "de_DE", "en_GB"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(languages[language - 1]),
+                                                                   QLatin1String(locale))))
+                << language << QLocale(QLatin1String(locale));
+        }
+    }
+}
+
+// "Printed on <date> at <time>": the four texts stand left to right with a gap, inside the right margin,
+// in the prepared page and in the PDF as a reader's tool finds the words.
+void TestReportLayouts::footerDateAndTimeNeverOverlap()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, locale);
+    const QDateTime printedAt(QDate(2026, 12, 12), QTime(23, 59));
+    const auto model = lotoModel();
+    PreparedReport report;
+    createPrintLayout(ReportGame::Dreams, language)->prepare(model.get(), &report, printedAt, locale);
+    const ReportPage page = report.pageItems(1);
+    const qreal rightMargin = 210 - 10;
+    qreal lastRight = 0;
+    for (const char *name : {"QRlblPrinted", "QRSysData1", "QRlblAt", "QRSysData2"}) {
+        const ReportPageItem *item = findItem(page, QLatin1String(name));
+        QVERIFY2(item && !item->text.isEmpty(), name);
+        QVERIFY2(item->rect.left() >= lastRight + 0.5,
+                 qPrintable(QStringLiteral("%1 \"%2\" starts at %3 mm, the text before ends at %4 mm")
+                                .arg(QLatin1String(name), item->text).arg(item->rect.left()).arg(lastRight)));
+        lastRight = item->rect.right();
+    }
+    QVERIFY2(lastRight <= rightMargin + 0.005, qPrintable(QStringLiteral("ends at %1 mm").arg(lastRight)));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("footer.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(report, pdf, &error), qPrintable(error));
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(60000));
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>, in points from the top-left corner.
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    constexpr qreal kPointsPerMm = 72 / 25.4;
+    QList<std::pair<qreal, qreal>> footer; // xMin, xMax of the words on the footer's line
+    QStringList words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()))) {
+        if (m.captured(2).toDouble() / kPointsPerMm < 277)
+            continue;
+        footer.append({m.captured(1).toDouble(), m.captured(3).toDouble()});
+        words << m.captured(4);
+    }
+    QVERIFY2(words.size() >= 4, qPrintable(words.join(u' ')));
+    std::sort(footer.begin(), footer.end());
+    for (int i = 1; i < footer.size(); ++i)
+        QVERIFY2(footer[i].first >= footer[i - 1].second, qPrintable(words.join(u' ')));
+    QVERIFY2(footer.last().second <= rightMargin * kPointsPerMm + 0.5, qPrintable(words.join(u' ')));
+}
+
+// Where Tahoma is missing, the HTML export's first stand-in that is present sets text about as wide, so
+// right-aligned columns keep inside their edge (DejaVu Sans is some 13 % wider).
+void TestReportLayouts::htmlFallsBackToFontsOfTahomasWidths()
+{
+    ensureReportFonts();
+    const QStringList families = cssFontFamilies(QStringLiteral("Tahoma")).remove(u'\'').split(QStringLiteral(", "));
+    QCOMPARE(families.first(), QStringLiteral("Tahoma"));
+    QCOMPARE(families.last(), QStringLiteral("sans-serif"));
+    QVERIFY(families.indexOf(QStringLiteral("Liberation Sans")) < families.indexOf(QStringLiteral("DejaVu Sans")));
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QSKIP("no Tahoma to measure against");
+    const QString sample = QStringLiteral("Probabilidades: 1 em 139 838 160 Percentagem 0,0000007151 %");
+    const auto width = [&](const QString &family) {
+        QFont font(family);
+        font.setPixelSize(100);
+        return QFontMetricsF(font).horizontalAdvance(sample);
+    };
+    const qreal tahoma = width(QStringLiteral("Tahoma"));
+    for (const QString &family : families.mid(1)) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        const qreal ratio = width(family) / tahoma;
+        QVERIFY2(qAbs(ratio - 1) < 0.05, qPrintable(QStringLiteral("%1: %2 of Tahoma's width").arg(family).arg(ratio)));
+        return;
+    }
+    QSKIP("none of the stand-ins is installed");
 }
 
 QTEST_MAIN(TestReportLayouts)
