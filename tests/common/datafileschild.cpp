@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
         setDataFileSpaceForTesting(qEnvironmentVariableIntValue("DATAFILES_SPACE"));
     LanguageDispatcher *dispatcher = store->siLangDispatcher();
     dispatcher->setLanguageCode(LanguageCode::English);
-    const WindowPosition window{[] { return QPoint(100, 100); }, [](const QPoint &) {}, {}};
+    const WindowPosition window{[] { return QPoint(100, 100); }, [](const QPoint &) {}, {}, {}};
     const bool finished = session.finish({[&] { SaveSettings(*dispatcher, window); },
                                           [&] { store->closeConnection(); }});
     report(QByteArray("finished ") + (finished ? "1" : "0"));

@@ -156,7 +156,7 @@ void TdlgOutroJogo::createForm()
     grid->addWidget(label("lblSecondDrawn", "sorteados:", m_secondDrawn), 2, 2);
     grid->addWidget(m_secondDrawn, 2, 3);
     grid->addWidget(button, 1, 5, 2, 1);
-    grid->addWidget(label("lblTiers", "Prémios, por ordem:", m_tiers), 3, 0, 1, 7);
+    grid->addWidget(label("lblTiers", "Prémios, por ordem (números principais + segundo conjunto):", m_tiers), 3, 0, 1, 7);
     grid->addWidget(m_tiers, 4, 0, 1, 7);
     grid->setColumnStretch(6, 1);
     layout()->addWidget(group);

@@ -566,7 +566,7 @@ void TViewRel::retranslate()
         setWindowTitle(QStringLiteral("Report Preview : ") + m_report->title());
     // Tool buttons show only pictures: a screen reader calls each by its short hint, and the hint
     // shown on the screen names the keys.
-    for (const auto &entry : m_actions) {
+    for (const auto &entry : m_actions.all()) {
         QAction *act = entry.second;
         QWidget *button = m_toolBar->widgetForAction(act);
         if (!button && m_searchBar)

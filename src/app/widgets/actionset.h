@@ -26,6 +26,8 @@ public:
     // An action the window made itself; a missing one is a fault of the program, so it throws
     // std::logic_error naming it instead of handing out a null pointer.
     QAction *at(const QString &name) const;
+    // Every action, by name.
+    const std::map<QString, QAction *> &all() const { return m_actions; }
 
 private:
     QWidget *m_window;

@@ -85,7 +85,7 @@ const GroupSpec kGroups[] = {
     {"XPBEuromilhoes", "#1f4e9e", {"ActionMillions"}, false},
     {"XPBMilhao", "#70540c", {"ActionM1lhao"}, false},
     {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
-    {"XPBOutroJogo", "#2e9a48", {"ActionOther"}, false},
+    {"XPBOutroJogo", "#1d5f6b", {"ActionOther"}, false},
     {"XPBLanguage", "#ffffff",
      {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
     {"XPBClose", "#ffffff", {"ActionClose"}, false},

@@ -32,10 +32,18 @@ class TestGamePages : public QObject
 private:
     std::unique_ptr<PageTestDatabase> m_db;
 
+    // The page of a game the user describes has chains only once one is generated; tst_outrojogo walks it.
+    static QStringList builtInPages()
+    {
+        QStringList names = PageRegistry::instance().classNames();
+        names.removeAll(QStringLiteral("TdlgOutroJogo"));
+        return names;
+    }
+
     static void everyPage()
     {
         QTest::addColumn<QString>("className");
-        for (const QString &name : PageRegistry::instance().classNames())
+        for (const QString &name : builtInPages())
             QTest::newRow(qPrintable(name)) << name;
     }
 
@@ -43,7 +51,7 @@ private slots:
     void initTestCase()
     {
         registerGamePages();
-        QCOMPARE(PageRegistry::instance().classNames().size(), 5);
+        QCOMPARE(PageRegistry::instance().classNames().size(), 6);
     }
     void init() { m_db = std::make_unique<PageTestDatabase>(); }
     void cleanup() { m_db.reset(); }
@@ -106,7 +114,7 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<int>("code");
-        for (const QString &name : PageRegistry::instance().classNames()) {
+        for (const QString &name : builtInPages()) {
             for (int code = 1; code <= 6; ++code)
                 QTest::addRow("%s %d", qPrintable(name), code) << name << code;
         }

@@ -577,7 +577,7 @@ private slots:
         sql(session.databasePath(), "UPDATE dreams SET provavel=? WHERE ID=1", QStringLiteral("new work"));
 
         setDataFileSpaceForTesting(space);
-        const bool ok = session.finish({[&] { writeFile(session.settingsPath(), settings); }, {}});
+        const bool ok = session.finish({[&] { QVERIFY(writeFile(session.settingsPath(), settings)); }, {}});
         setDataFileSpaceForTesting(std::nullopt);
         QVERIFY(!ok);
         QCOMPARE(folder.kinds(), QList<Kind>{Kind::WriteBackFailed});
@@ -684,7 +684,7 @@ private slots:
         QVERIFY(writeFile(session.settingsPath() + ".lock", QByteArray()));
         LanguageDispatcher dispatcher;
         dispatcher.setLanguageCode(LanguageCode::French);
-        const WindowPosition window{[] { return QPoint(7, 8); }, [](const QPoint &) {}, {}};
+        const WindowPosition window{[] { return QPoint(7, 8); }, [](const QPoint &) {}, {}, {}};
         QElapsedTimer clock;
         clock.start();
         QVERIFY(SaveSettings(dispatcher, window, session.settingsPath()));

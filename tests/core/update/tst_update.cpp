@@ -503,16 +503,16 @@ void TestUpdate::cancelLeavesProgramAsItWas()
 void TestUpdate::interruptedUpdateIsFinishedAtNextStart()
 {
     QTemporaryDir program;
-    writeFile(program.filePath(QStringLiteral("first.txt")), "new first"); // renamed before the crash
-    writeFile(program.filePath(QStringLiteral("texts/second.txt")), "old second");
-    writeFile(program.filePath(QStringLiteral("probable.dll")), "the user's data");
+    QVERIFY(writeFile(program.filePath(QStringLiteral("first.txt")), "new first")); // renamed before the crash
+    QVERIFY(writeFile(program.filePath(QStringLiteral("texts/second.txt")), "old second"));
+    QVERIFY(writeFile(program.filePath(QStringLiteral("probable.dll")), "the user's data"));
     const QString journalled = program.filePath(QStringLiteral("wupdate-AbC123"));
-    writeFile(journalled + QStringLiteral("/1"), "new second");
-    writeFile(journalled + QStringLiteral("/2"), "planted");
-    writeFile(journalled + QStringLiteral("/backup-0"), "old first");
-    writeFile(journalled + QStringLiteral("/journal"), "0\tfirst.txt\n1\ttexts/second.txt\n2\tprobable.dll\n");
+    QVERIFY(writeFile(journalled + QStringLiteral("/1"), "new second"));
+    QVERIFY(writeFile(journalled + QStringLiteral("/2"), "planted"));
+    QVERIFY(writeFile(journalled + QStringLiteral("/backup-0"), "old first"));
+    QVERIFY(writeFile(journalled + QStringLiteral("/journal"), "0\tfirst.txt\n1\ttexts/second.txt\n2\tprobable.dll\n"));
     const QString downloadOnly = program.filePath(QStringLiteral("wupdate-XyZ789"));
-    writeFile(downloadOnly + QStringLiteral("/0"), "half a download");
+    QVERIFY(writeFile(downloadOnly + QStringLiteral("/0"), "half a download"));
 
     const UpdateRecovery recovery = finishInterruptedUpdates(program.path());
     QCOMPARE(recovery.finished, 1);
