@@ -1,6 +1,7 @@
 #include "core/sim/drawrules.h"
 
 #include "core/chains/gamechains.h"
+#include "core/chains/gamedescription.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,12 +168,31 @@ std::optional<DrawRules> builtInRules(const QString &game)
             rules.tiers.push_back({QString::fromUtf8(totobolaChains()[i].tabCaption), right[i], kAnyMatches});
         return rules;
     }
+    // The described games of the page "Outro jogo", by their presets' short names.
+    if (const GamePreset *preset = findPreset(game)) {
+        const GameDescription &description = preset->description;
+        DrawRules rules;
+        rules.kind = DrawRules::Kind::Lotto;
+        rules.name = description.name;
+        rules.mainPool = description.main.size;
+        rules.mainDrawn = description.main.drawn;
+        if (description.second) {
+            rules.secondPool = description.second->size;
+            rules.secondDrawn = description.second->drawn;
+        }
+        for (const ::Tier &tier : description.tiers)
+            rules.tiers.push_back({tierText(tier, description.second.has_value()), tier.main, tier.second});
+        return rules;
+    }
     return std::nullopt;
 }
 
 QStringList builtInGames()
 {
-    return {QStringLiteral("bola"), QStringLiteral("euro"), QStringLiteral("loto"), QStringLiteral("dreams")};
+    QStringList games{QStringLiteral("bola"), QStringLiteral("euro"), QStringLiteral("loto"), QStringLiteral("dreams")};
+    for (const GamePreset &preset : gamePresets())
+        games << QString::fromLatin1(preset.shortName);
+    return games;
 }
 
 } // namespace sim

@@ -50,7 +50,8 @@ struct DrawRules
     bool tierContains(const Tier &tier, int main, int second) const;
 };
 
-// The four built-in games by their command-line names: "bola", "euro", "loto", "dreams".
+// The four built-in games by their command-line names ("bola", "euro", "loto", "dreams"), and the
+// presets of the described games by their short names ("powerball", "eurojackpot", ...).
 std::optional<DrawRules> builtInRules(const QString &game);
 QStringList builtInGames();
 

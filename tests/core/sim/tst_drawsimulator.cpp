@@ -47,6 +47,10 @@ private slots:
         QTest::newRow("dreams") << "dreams" << "19191900"
                                 << QStringList{"1", "4", "1020", "42075", "598400", "3478200"};
         QTest::newRow("bola") << "bola" << "4782969" << QStringList{"1", "28", "364", "2912"};
+        // A pool wider than one 64-bit word: Powerball's nine published tiers.
+        QTest::newRow("powerball") << "powerball" << "292201338"
+                                   << QStringList{"1", "25", "320", "8000", "20160", "504000", "416640", "3176880",
+                                                  "7624512"};
     }
 
     void rulesGiveTheExactOdds()
