@@ -396,17 +396,17 @@ void TdlgOutroJogo::showGame(GeneratedGame game)
     };
     source->print = [this] { print(); };
 
-    GamePageSpec spec;
-    spec.className = "TdlgOutroJogoTiers";
-    spec.layout = GamePageSpec::Layout::Tiers;
-    spec.tabsName = "pcOutroJogo";
-    spec.openTab = 1;
-    spec.chains = m_game->chains();
-    spec.descriptionHeight = 120;
-    spec.tierTextHeight = 90;
+    GamePageSpec setup;
+    setup.className = "TdlgOutroJogoTiers";
+    setup.layout = GamePageSpec::Layout::Tiers;
+    setup.tabsName = "pcOutroJogo";
+    setup.openTab = 1;
+    setup.chains = m_game->chains();
+    setup.descriptionHeight = 120;
+    setup.tierTextHeight = 90;
     if (m_gameId > 0)
         m_results->open();
-    m_page = new GamePage(spec, source, this);
+    m_page = new GamePage(setup, source, this);
     m_pageArea->addWidget(m_page);
     retranslate(m_siLang ? m_siLang->languageCode() : language());
     m_page->show();
