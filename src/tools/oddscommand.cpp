@@ -9,8 +9,8 @@
 #include <algorithm>
 
 const char kOddsUsage[] =
-    "odds SPEC [--format text|csv|json] [--tiers LIST]\n"
-    "                       the exact odds of every tier of a game; SPEC is eurojackpot, powerball,\n"
+    "odds GAME [--format text|csv|json] [--tiers LIST]\n"
+    "                       the exact odds of every tier of a game; GAME is eurojackpot, powerball,\n"
     "                       megamillions, uklotto, primitiva, totoloto, euromillions, eurodreams, or N/k\n"
     "                       or N/k+M/m (69/5+26/1); LIST as 5+1,5+0,4+any (default: the preset's tiers,\n"
     "                       or every pair of matches, best first)";
@@ -88,7 +88,7 @@ void writeJson(QTextStream &out, const GameDescription &description, const QList
 
 int runOddsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    QString spec;
+    QString wanted;
     QString format = QStringLiteral("text");
     std::optional<QString> tiersText;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -99,23 +99,23 @@ int runOddsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             (arg == QLatin1String("--format") ? format : tiersText.emplace()) = args.at(++i);
         } else if (arg.startsWith(QLatin1String("--"))) {
             return usage(err, QStringLiteral("unknown option %1.").arg(arg));
-        } else if (spec.isEmpty()) {
-            spec = arg;
+        } else if (wanted.isEmpty()) {
+            wanted = arg;
         } else {
             return usage(err, QStringLiteral("one game only, not also '%1'.").arg(arg));
         }
     }
-    if (spec.isEmpty())
+    if (wanted.isEmpty())
         return usage(err, QStringLiteral("odds needs a game: a preset name, N/k or N/k+M/m."));
     if (format != QLatin1String("text") && format != QLatin1String("csv") && format != QLatin1String("json"))
         return usage(err, QStringLiteral("unknown format '%1': text, csv or json.").arg(format));
 
     QString error;
     GameDescription description;
-    if (const GamePreset *preset = findPreset(spec)) {
+    if (const GamePreset *preset = findPreset(wanted)) {
         description = preset->description;
-    } else if (spec.contains(u'/')) {
-        const std::optional<GameDescription> parsed = parsePools(spec, &error);
+    } else if (wanted.contains(u'/')) {
+        const std::optional<GameDescription> parsed = parsePools(wanted, &error);
         if (!parsed)
             return usage(err, error);
         description = *parsed;
@@ -126,7 +126,7 @@ int runOddsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             return usage(err, faultsLine(faults));
         description.tiers = everyTier(description.main, description.second);
     } else {
-        return usage(err, QStringLiteral("unknown game '%1': a preset name, N/k or N/k+M/m.").arg(spec));
+        return usage(err, QStringLiteral("unknown game '%1': a preset name, N/k or N/k+M/m.").arg(wanted));
     }
     if (tiersText) {
         const std::optional<QList<Tier>> tiers = parseTiers(*tiersText, description.second.has_value(), &error);

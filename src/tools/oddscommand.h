@@ -1,4 +1,4 @@
-// aleatorium-data odds SPEC [--format text|csv|json] [--tiers 5+1,5+0,4+any]: the tiers of a described game
+// aleatorium-data odds GAME [--format text|csv|json] [--tiers 5+1,5+0,4+any]: the tiers of a described game
 // with their exact ncf, ncp, "1 in N" and percentage, computed by running the generated step chains.
 #pragma once
 
