@@ -20,9 +20,7 @@ void benchCombinatorics()
         return best;
     };
     std::size_t sink = 0;
-    const double ours = seconds([&] {
-        sink += Calculator::combinations(u"1000000", u"500000").value->digitCount();
-    });
+    const double ours = seconds([&] { sink += Calculator::combinations(u"1000000", u"500000").value->digitCount(); });
     const double raw = seconds([&] {
         mpz_t r;
         mpz_init(r);

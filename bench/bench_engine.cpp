@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-void benchMemo(); // bench_memo.cpp
+void benchMemo();                          // bench_memo.cpp
 int benchSimulator(int argc, char **argv); // bench_simulator.cpp
-void benchCombinatorics(); // bench_combinatorics.cpp
-void benchReport(); // bench_report.cpp
+void benchCombinatorics();                 // bench_combinatorics.cpp
+void benchReport();                        // bench_report.cpp
 
 namespace {
 
@@ -91,51 +91,52 @@ int main(int argc, char **argv)
         mpz_init_set_str(rawB, b.c_str(), 10);
         mpz_init_set_str(rawWide, wide.c_str(), 10);
 
-        report("product A * B", digits, compare(
-                [&] { sink += bigA.multiplied(bigB).isZero(); },
-                [&] {
-                    mpz_t r;
-                    mpz_init(r);
-                    mpz_mul(r, rawA, rawB);
-                    sink += mpz_sgn(r);
-                    mpz_clear(r);
-                }));
+        report("product A * B", digits,
+               compare([&] { sink += bigA.multiplied(bigB).isZero(); },
+                       [&] {
+                           mpz_t r;
+                           mpz_init(r);
+                           mpz_mul(r, rawA, rawB);
+                           sink += mpz_sgn(r);
+                           mpz_clear(r);
+                       }));
 
-        report("quotient (2n digits) / B", digits, compare(
-                [&] { sink += bigWide.divided(bigB).isZero(); },
-                [&] {
-                    mpz_t r;
-                    mpz_init(r);
-                    mpz_tdiv_q(r, rawWide, rawB);
-                    sink += mpz_sgn(r);
-                    mpz_clear(r);
-                }));
+        report("quotient (2n digits) / B", digits,
+               compare([&] { sink += bigWide.divided(bigB).isZero(); },
+                       [&] {
+                           mpz_t r;
+                           mpz_init(r);
+                           mpz_tdiv_q(r, rawWide, rawB);
+                           sink += mpz_sgn(r);
+                           mpz_clear(r);
+                       }));
 
         const QString grouped = bigA.toGroupedString(locale);
-        report("parse grouped QString", digits, compare(
-                [&] { sink += BigInteger::parse(grouped).isZero(); },
-                [&] {
-                    mpz_t r;
-                    mpz_init(r);
-                    mpz_set_str(r, a.c_str(), 10);
-                    sink += mpz_sgn(r);
-                    mpz_clear(r);
-                }));
+        report("parse grouped QString", digits,
+               compare([&] { sink += BigInteger::parse(grouped).isZero(); },
+                       [&] {
+                           mpz_t r;
+                           mpz_init(r);
+                           mpz_set_str(r, a.c_str(), 10);
+                           sink += mpz_sgn(r);
+                           mpz_clear(r);
+                       }));
 
         std::string buffer(mpz_sizeinbase(rawA, 10) + 2, '\0');
-        report("grouped text", digits, compare(
-                [&] { sink += bigA.toGroupedString(locale).size(); },
-                [&] {
-                    mpz_get_str(buffer.data(), 10, rawA);
-                    sink += buffer[0];
-                }));
+        report("grouped text", digits,
+               compare([&] { sink += bigA.toGroupedString(locale).size(); },
+                       [&] {
+                           mpz_get_str(buffer.data(), 10, rawA);
+                           sink += buffer[0];
+                       }));
 
         mpz_clear(rawA);
         mpz_clear(rawB);
         mpz_clear(rawWide);
     }
     std::printf("(ratio = ours / raw GMP, median of %d samples; raw parse reads plain ASCII digits, "
-                "raw text writes into a ready buffer)\n", samples);
+                "raw text writes into a ready buffer)\n",
+                samples);
     benchMemo();
     benchCombinatorics();
     benchReport();

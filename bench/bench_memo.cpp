@@ -77,8 +77,7 @@ void benchMemo()
     panel->operandA()->setText(a);
     panel->operandB()->setText(b);
     QCoreApplication::processEvents();
-    std::printf("%-46s %10.1f\n", "A *  B, 500 000 x 500 000 digits, shown",
-                timeUntilPainted(window, [&] {
+    std::printf("%-46s %10.1f\n", "A *  B, 500 000 x 500 000 digits, shown", timeUntilPainted(window, [&] {
                     mult->setEnabled(true);
                     mult->trigger();
                 }));

@@ -152,11 +152,12 @@ void benchReport()
         QCoreApplication::processEvents();
         const double again = timer.nsecsElapsed() / 1e6;
 
-        const char *name = kind == Texts::Long ? "16 texts of 4096 chars at 500 pt, 2048² px"
+        const char *name = kind == Texts::Long   ? "16 texts of 4096 chars at 500 pt, 2048² px"
                            : kind == Texts::Many ? "4999 texts of 13 chars, 2048² px"
                                                  : "4999 texts, 16 fonts of 4 families, 2048² px";
-        std::printf("%-44s %8.1f %10.1f %10.1f %10.1f   (page 1 CPU %.1f ms; read %.1f ms, page one drawn alone %.1f ms)\n",
-                    name, QFileInfo(file).size() / 1e6, first, thumbnails, again, firstCpu, loadMs, drawMs);
+        std::printf(
+            "%-44s %8.1f %10.1f %10.1f %10.1f   (page 1 CPU %.1f ms; read %.1f ms, page one drawn alone %.1f ms)\n",
+            name, QFileInfo(file).size() / 1e6, first, thumbnails, again, firstCpu, loadMs, drawMs);
         view->close();
         delete view;
         TViewRel::setFileDialogHook({});

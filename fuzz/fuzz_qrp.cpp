@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bytes = magic + QByteArray(head, 8) + bytes;
         bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     }
-    const QString path = fuzz::scratchFile(reinterpret_cast<const uint8_t *>(bytes.constData()),
-                                           size_t(bytes.size()), QStringLiteral("input.qrp"));
+    const QString path = fuzz::scratchFile(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()),
+                                           QStringLiteral("input.qrp"));
     PreparedReport report;
     QString error;
     PreparedReport::LoadError kind = PreparedReport::LoadError::None;

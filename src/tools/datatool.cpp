@@ -38,8 +38,7 @@ int failure(const QString &message)
 
 int usageError(const QString &message)
 {
-    err() << "aleatorium-data: " << message << Qt::endl
-          << "Try 'aleatorium-data --help'." << Qt::endl;
+    err() << "aleatorium-data: " << message << Qt::endl << "Try 'aleatorium-data --help'." << Qt::endl;
     return kExitUsage;
 }
 
@@ -115,19 +114,22 @@ struct Subcommand
 const Subcommand kSubcommands[] = {
     {"init", "init DIR             write a fresh probable.dll and a sets.dll with the default settings into DIR",
      runInit},
-    {"decipher", "decipher SRC DST     decipher the data file SRC into the plain file DST\n"
-                 "                       (\"-\" for standard input or output)",
+    {"decipher",
+     "decipher SRC DST     decipher the data file SRC into the plain file DST\n"
+     "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, false); }},
-    {"encipher", "encipher SRC DST     encipher the plain file SRC into the data file DST\n"
-                 "                       (\"-\" for standard input or output)",
+    {"encipher",
+     "encipher SRC DST     encipher the plain file SRC into the data file DST\n"
+     "                       (\"-\" for standard input or output)",
      [](const QStringList &args) { return runCipher(args, true); }},
     {"odds", kOddsUsage,
      [](const QStringList &args) {
          QTextStream out(stdout);
          return runOddsCommand(args, out, err());
      }},
-    {"simulate", "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
-                 "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
+    {"simulate",
+     "simulate GAME --tickets N [--seed S] [--threads T] [--format text|csv|json]\n"
+     "                       draw N tickets of a game (bola, euro, loto, dreams) and count each tier's winners",
      runSimulateCommand},
 };
 

@@ -57,7 +57,8 @@ void writeText(QTextStream &out, const GameDescription &description, const QList
         QString text;
         for (qsizetype c = 0; c < line.size(); ++c) {
             // The matches read from the left, the numbers from the right.
-            text += c == 0 ? line.at(c).leftJustified(widths[c]) : QStringLiteral("  ") + line.at(c).rightJustified(widths[c]);
+            text += c == 0 ? line.at(c).leftJustified(widths[c])
+                           : QStringLiteral("  ") + line.at(c).rightJustified(widths[c]);
         }
         out << text << '\n';
     }
@@ -74,8 +75,10 @@ void writeJson(QTextStream &out, const GameDescription &description, const QList
 {
     QJsonArray tiers;
     for (const Row &row : rows) {
-        tiers.append(QJsonObject{{QStringLiteral("matches"), row.matches}, {QStringLiteral("ncf"), row.ncf},
-                                 {QStringLiteral("ncp"), row.ncp}, {QStringLiteral("odds"), row.odds},
+        tiers.append(QJsonObject{{QStringLiteral("matches"), row.matches},
+                                 {QStringLiteral("ncf"), row.ncf},
+                                 {QStringLiteral("ncp"), row.ncp},
+                                 {QStringLiteral("odds"), row.odds},
                                  {QStringLiteral("percent"), row.percent}});
     }
     const QJsonObject game{{QStringLiteral("game"), description.name},

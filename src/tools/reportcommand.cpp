@@ -66,9 +66,11 @@ std::optional<ReportOddsChart> chartOf(const Options &options)
         return std::nullopt;
     ReportOddsChart chart;
     chart.title = QStringLiteral("Probabilidade de cada prémio: 1 em N (escala logarítmica)");
-    const TranslationTable table = TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TOddsPanel")));
+    const TranslationTable table =
+        TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TOddsPanel")));
     const TranslationEntry *entry = table.find(TranslationSection::Strings, u"ChartTitle");
-    if (const auto language = languageFromNumber(options.language); entry && language && !entry->text(*language).isEmpty())
+    if (const auto language = languageFromNumber(options.language);
+        entry && language && !entry->text(*language).isEmpty())
         chart.title = entry->text(*language);
     return chart;
 }
@@ -88,8 +90,8 @@ bool decipheredDatabaseCopy(const QString &source, const QTemporaryDir &workDir,
         return false;
     if (isPlainSqlite(*plainPath))
         return true;
-    *errorMessage = QStringLiteral("%1 is neither a SQLite database nor an enciphered one.")
-                        .arg(QDir::toNativeSeparators(source));
+    *errorMessage =
+        QStringLiteral("%1 is neither a SQLite database nor an enciphered one.").arg(QDir::toNativeSeparators(source));
     return false;
 }
 
@@ -112,8 +114,7 @@ std::optional<QString> plainDatabase(const QString &path, const QTemporaryDir &w
     return plainPath;
 }
 
-bool writeReport(const PreparedReport &report, const QString &format, const QString &fileName,
-                 QString *errorMessage)
+bool writeReport(const PreparedReport &report, const QString &format, const QString &fileName, QString *errorMessage)
 {
     if (format == QLatin1String("pdf"))
         return writeReportPdf(report, fileName, errorMessage);
@@ -172,11 +173,12 @@ bool prepareFromDatabase(const Options &options, const QString &databasePath, Pr
                                              " WHERE jogo = ? ORDER BY ID"));
                 query.addBindValue(*userGame);
             }
-            if (userGame ? !query.exec()
-                         : !query.exec(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
-                                           .arg(layout->tableName()))) {
-                *errorMessage = QStringLiteral("Cannot read the table %1: %2")
-                                    .arg(layout->tableName(), query.lastError().text());
+            if (userGame
+                    ? !query.exec()
+                    : !query.exec(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
+                                      .arg(layout->tableName()))) {
+                *errorMessage =
+                    QStringLiteral("Cannot read the table %1: %2").arg(layout->tableName(), query.lastError().text());
             } else {
                 QSqlQueryModel model;
                 model.setQuery(std::move(query));

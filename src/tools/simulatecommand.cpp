@@ -31,13 +31,16 @@ bool parseCount(const QString &text, std::uint64_t *value)
     return true;
 }
 
-QString fixed(double value) { return QString::number(value, 'f', 2); }
+QString fixed(double value)
+{
+    return QString::number(value, 'f', 2);
+}
 
 void printText(QTextStream &out, const sim::DrawRules &rules, const sim::SimulationResult &result,
                const std::vector<sim::TierReport> &rows, std::uint64_t seed)
 {
-    out << rules.name << ": " << result.tickets << " tickets, seed " << seed
-        << (result.cancelled ? " (cancelled)" : "") << '\n';
+    out << rules.name << ": " << result.tickets << " tickets, seed " << seed << (result.cancelled ? " (cancelled)" : "")
+        << '\n';
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("tier"), -14)
                .arg(QStringLiteral("observed"), 12)

@@ -17,8 +17,8 @@ inline QString describe(QAccessibleInterface *iface)
     QObject *object = iface->object();
     if (!object)
         return QStringLiteral("<item of %1>").arg(iface->parent() ? describe(iface->parent()) : QString());
-    const QString name = object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
-                                                        : object->objectName();
+    const QString name =
+        object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : object->objectName();
     const QObject *parent = object->parent();
     while (parent && parent->objectName().isEmpty())
         parent = parent->parent();

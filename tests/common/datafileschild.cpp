@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
     LanguageDispatcher *dispatcher = store->siLangDispatcher();
     dispatcher->setLanguageCode(LanguageCode::English);
     const WindowPosition window{[] { return QPoint(100, 100); }, [](const QPoint &) {}, {}, {}};
-    const bool finished = session.finish({[&] { SaveSettings(*dispatcher, window); },
-                                          [&] { store->closeConnection(); }});
+    const bool finished =
+        session.finish({[&] { SaveSettings(*dispatcher, window); }, [&] { store->closeConnection(); }});
     report(QByteArray("finished ") + (finished ? "1" : "0"));
     return 0;
 }

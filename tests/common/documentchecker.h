@@ -147,8 +147,7 @@ inline QStringList pageResults(const PrizeStepChain &chain)
     QStringList results;
     for (const CalcStep &step : chain.steps) {
         const stepchain::Result r = stepchain::run(
-            step, [&](int s) { return s >= 1 && s <= results.size() ? results[s - 1] : QString(); },
-            QLocale::c());
+            step, [&](int s) { return s >= 1 && s <= results.size() ? results[s - 1] : QString(); }, QLocale::c());
         results << r.text.trimmed();
     }
     return results;
@@ -177,7 +176,8 @@ inline QStringList compareWithPage(QTextTable *table, const PrizeStepChain &chai
         const QString caption = cellText(table, i + 1, buttonColumn);
         if (caption.simplified() != expectedCaption.simplified())
             faults << QStringLiteral("step %1: button \"%2\", the page shows \"%3\"")
-                          .arg(i + 1).arg(caption, expectedCaption);
+                          .arg(i + 1)
+                          .arg(caption, expectedCaption);
         if (odds && skipOddsValue)
             continue;
         QString quoted = cellText(table, i + 1, resultColumn);
@@ -187,8 +187,7 @@ inline QStringList compareWithPage(QTextTable *table, const PrizeStepChain &chai
         if (onlyDigits(quoted) != onlyDigits(shown))
             faults << QStringLiteral("step %1: result %2, the page shows %3").arg(i + 1).arg(quoted, shown);
         else if (shown.size() >= 4 && onlyDigits(shown) == shown && quoted != shown)
-            faults << QStringLiteral("step %1: the page shows %2 ungrouped, the text %3")
-                          .arg(i + 1).arg(shown, quoted);
+            faults << QStringLiteral("step %1: the page shows %2 ungrouped, the text %3").arg(i + 1).arg(shown, quoted);
     }
     return faults;
 }

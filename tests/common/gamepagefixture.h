@@ -139,7 +139,10 @@ public:
             return true;
         });
     }
-    ~RecordedLinks() { LinkBrowser::setOpener([](const QUrl &) { return true; }); }
+    ~RecordedLinks()
+    {
+        LinkBrowser::setOpener([](const QUrl &) { return true; });
+    }
     Q_DISABLE_COPY(RecordedLinks)
 
     QList<QUrl> opened;

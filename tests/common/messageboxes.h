@@ -12,13 +12,12 @@ class AnsweredBoxes
 public:
     // Each box gets `answer` when it offers that button, else its first button.
     explicit AnsweredBoxes(MessageDialog::Button answer = MessageDialog::Button::Ok)
-        : m_answer(answer),
-          m_seam(&MessageDialog::setHook, [this](const MessageDialog::Request &request) {
-              requests << request;
-              return request.buttons.contains(m_answer) ? m_answer : request.buttons.value(0);
-          })
-    {
-    }
+        : m_answer(answer)
+        , m_seam(&MessageDialog::setHook, [this](const MessageDialog::Request &request) {
+            requests << request;
+            return request.buttons.contains(m_answer) ? m_answer : request.buttons.value(0);
+        })
+    {}
     Q_DISABLE_COPY(AnsweredBoxes)
 
     void setAnswer(MessageDialog::Button answer) { m_answer = answer; }

@@ -63,7 +63,10 @@ inline QList<QColor> backgroundColours(const QImage &shot, const QRect &area)
     const QRect r = area.intersected(shot.rect());
     if (r.isEmpty())
         return {};
-    struct Sum { qint64 n = 0, red = 0, green = 0, blue = 0; };
+    struct Sum
+    {
+        qint64 n = 0, red = 0, green = 0, blue = 0;
+    };
     QHash<int, Sum> groups;
     const int step = std::max(1, std::min(r.width(), r.height()) / 40);
     qint64 total = 0;
@@ -89,8 +92,8 @@ inline QList<QColor> backgroundColours(const QImage &shot, const QRect &area)
 
 inline QString describe(const QWidget *w, const QString &text)
 {
-    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                               text.left(40));
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(40));
 }
 
 // Texts of `window` and its visible children that are cut off, and texts that do not stand out from
@@ -155,7 +158,8 @@ inline QStringList problems(QWidget *window)
             // The tip may break the value into lines anywhere.
             static const QRegularExpression space(QStringLiteral("\\s"));
             const QString tip = edit->toolTip().remove(space);
-            if (edit->fontMetrics().horizontalAdvance(edit->text()) > room && tip != QString(edit->text()).remove(space))
+            if (edit->fontMetrics().horizontalAdvance(edit->text()) > room
+                && tip != QString(edit->text()).remove(space))
                 found << QStringLiteral("%1: value cut off and not shown whole on hover or focus")
                              .arg(describe(edit, edit->text()));
             if (enabled)

@@ -12,8 +12,8 @@ class TestHttpServer
 public:
     enum class Mode {
         Normal,
-        Silent,     // accept, read the request, never answer
-        Truncated,  // announce twice the body, send it, close
+        Silent,    // accept, read the request, never answer
+        Truncated, // announce twice the body, send it, close
     };
     struct Route
     {
@@ -35,14 +35,11 @@ public:
 
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
     quint16 port() const { return m_server.serverPort(); }
-    QUrl url(const QString &path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
-    }
+    QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path)); }
     void setRoute(const QString &path, const Route &route) { m_routes.insert(path, route); }
 
-    QStringList paths;       // every request's path, in order
-    QStringList userAgents;  // every request's User-Agent
+    QStringList paths;      // every request's path, in order
+    QStringList userAgents; // every request's User-Agent
 
 private:
     void serve(QTcpSocket *socket)
@@ -67,10 +64,13 @@ private:
         if (route.mode == Mode::Silent)
             return;
         const qsizetype announced = route.mode == Mode::Truncated ? route.body.size() * 2 + 1 : route.body.size();
-        QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) + " Answer\r\n"
-                            "Content-Type: application/octet-stream\r\n"
-                            "Content-Length: " + QByteArray::number(announced) + "\r\n"
-                            "Connection: close\r\n";
+        QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status)
+                            + " Answer\r\n"
+                              "Content-Type: application/octet-stream\r\n"
+                              "Content-Length: "
+                            + QByteArray::number(announced)
+                            + "\r\n"
+                              "Connection: close\r\n";
         if (!route.location.isEmpty())
             answer += "Location: " + route.location + "\r\n";
         answer += "\r\n" + route.body;
@@ -86,6 +86,6 @@ private:
 inline QByteArray controlFile(const QString &version, const QByteArray &files,
                               const QByteArray &extra = "[WhatsNew]\nEN=Faster steps\n")
 {
-    return "; Aleatorium update\n[Update]\nSignature=WebUpdate\nVersion=" + version.toLatin1()
-           + "\nDate=21/03/2025\n" + extra + "[Files]\n" + files + "[End]\n";
+    return "; Aleatorium update\n[Update]\nSignature=WebUpdate\nVersion=" + version.toLatin1() + "\nDate=21/03/2025\n"
+           + extra + "[Files]\n" + files + "[End]\n";
 }

@@ -14,10 +14,11 @@ using Layers = std::map<QString, QStringList>;
 // Each layer and the layers it may include directly; what those include is allowed too.
 const Layers &allowedLayers()
 {
-    static const QStringList core{QStringLiteral("core/base"), QStringLiteral("core/platform"),
-        QStringLiteral("core/math"), QStringLiteral("core/i18n"), QStringLiteral("core/chains"),
-        QStringLiteral("core/store"), QStringLiteral("core/datafiles"), QStringLiteral("core/update"),
-        QStringLiteral("core/reports"), QStringLiteral("core/sim")};
+    static const QStringList core{QStringLiteral("core/base"),      QStringLiteral("core/platform"),
+                                  QStringLiteral("core/math"),      QStringLiteral("core/i18n"),
+                                  QStringLiteral("core/chains"),    QStringLiteral("core/store"),
+                                  QStringLiteral("core/datafiles"), QStringLiteral("core/update"),
+                                  QStringLiteral("core/reports"),   QStringLiteral("core/sim")};
     static const Layers layers{
         {QStringLiteral("core/base"), {}},
         {QStringLiteral("core/platform"), {}},
@@ -67,9 +68,9 @@ std::set<QString> reachable(const Layers &layers, const QString &from)
 
 struct Include
 {
-    QString file;     // relative to src/
+    QString file; // relative to src/
     int line = 0;
-    QString target;   // as written between the quotes
+    QString target; // as written between the quotes
 };
 
 // The faults of a set of includes: unknown layers and includes that run against the table.
@@ -85,12 +86,16 @@ QStringList faults(const Layers &layers, const QList<Include> &includes)
         }
         if (!layers.count(to)) {
             found << QStringLiteral("%1:%2: includes \"%3\", which is in no layer")
-                         .arg(include.file).arg(include.line).arg(include.target);
+                         .arg(include.file)
+                         .arg(include.line)
+                         .arg(include.target);
             continue;
         }
         if (!reachable(layers, from).count(to)) {
             found << QStringLiteral("%1:%2: %3 may not include %4 (\"%5\")")
-                         .arg(include.file).arg(include.line).arg(from, to, include.target);
+                         .arg(include.file)
+                         .arg(include.line)
+                         .arg(from, to, include.target);
         }
     }
     return found;
@@ -139,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("allowed");
+        // clang-format off
         QTest::newRow("same layer") << "core/math/calculator.cpp" << "core/math/biginteger.h" << true;
         QTest::newRow("down one") << "core/chains/stepchain.cpp" << "core/math/biginteger.h" << true;
         QTest::newRow("down two") << "app/pages/gamepage.cpp" << "core/store/tdlgdm.h" << true;
@@ -148,6 +154,7 @@ private slots:
         QTest::newRow("windows to pages") << "app/windows/tdlgmain.cpp" << "app/pages/gamepage.h" << false;
         QTest::newRow("core to tools") << "core/reports/qrpfile.cpp" << "tools/reportcommand.h" << false;
         QTest::newRow("unknown folder") << "core/math/x.cpp" << "engine/biginteger.h" << false;
+        // clang-format on
     }
 
     void wrongWayIncludesAreCaught()

@@ -76,8 +76,9 @@ private slots:
                 QCOMPARE(columns.count(), 5);
                 QCOMPARE(columns.fieldName(0), QStringLiteral("ID"));
                 QCOMPARE(columns.fieldName(4), QStringLiteral("percent"));
-                QSqlQuery query(QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID")
-                                    .arg(table), sqlite);
+                QSqlQuery query(
+                    QStringLiteral("SELECT ID, premio, acertos, provavel, percent FROM %1 ORDER BY ID").arg(table),
+                    sqlite);
                 int id = 0;
                 while (query.next()) {
                     ++id;
@@ -108,7 +109,8 @@ private slots:
         QTemporaryDir dir;
         const QByteArray plain("some plain bytes\n");
         QVERIFY(writeFile(dir.filePath("plain"), plain));
-        QCOMPARE(runTool({"--passphrase", "other", "encipher", dir.filePath("plain"), dir.filePath("enc")}).exitCode, 0);
+        QCOMPARE(runTool({"--passphrase", "other", "encipher", dir.filePath("plain"), dir.filePath("enc")}).exitCode,
+                 0);
         QCOMPARE(runTool({"decipher", dir.filePath("enc"), dir.filePath("back"), "--passphrase=other"}).exitCode, 0);
         QCOMPARE(readFile(dir.filePath("back")), plain);
         QCOMPARE(runTool({"decipher", dir.filePath("enc"), dir.filePath("wrong")}).exitCode, 0);
@@ -120,9 +122,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("encipher");
         QTest::addColumn<QStringList>("decipher");
-        QTest::newRow("files") << QStringList{"encipher", "@/plain", "@/enc"} << QStringList{"decipher", "@/enc", "@/back"};
-        QTest::newRow("dash for output") << QStringList{"encipher", "@/plain", "-"} << QStringList{"decipher", "@/enc", "-"};
-        QTest::newRow("dash for input") << QStringList{"encipher", "-", "@/enc"} << QStringList{"decipher", "-", "@/back"};
+        QTest::newRow("files") << QStringList{"encipher", "@/plain", "@/enc"}
+                               << QStringList{"decipher", "@/enc", "@/back"};
+        QTest::newRow("dash for output") << QStringList{"encipher", "@/plain", "-"}
+                                         << QStringList{"decipher", "@/enc", "-"};
+        QTest::newRow("dash for input") << QStringList{"encipher", "-", "@/enc"}
+                                        << QStringList{"decipher", "-", "@/back"};
         QTest::newRow("dash for both") << QStringList{"encipher", "-", "-"} << QStringList{"decipher", "-", "-"};
         QTest::newRow("/dev/stdout") << QStringList{"encipher", "@/plain", "/dev/stdout"}
                                      << QStringList{"decipher", "@/enc", "/dev/stdout"};

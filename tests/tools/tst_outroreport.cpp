@@ -25,9 +25,10 @@ private slots:
             QVERIFY(db.open());
             QVERIFY(UserGames::ensureTables(db));
             UserGames games(QStringLiteral("fixture"));
-            const std::optional<int> id = games.save(
-                {0, QStringLiteral("Powerball"), QStringLiteral("69/5+26/1"), QStringLiteral("5+1,5+0")},
-                {{QStringLiteral("1st prize"), QStringLiteral("5 + 1")}, {QStringLiteral("2nd prize"), QStringLiteral("5 + 0")}});
+            const std::optional<int> id =
+                games.save({0, QStringLiteral("Powerball"), QStringLiteral("69/5+26/1"), QStringLiteral("5+1,5+0")},
+                           {{QStringLiteral("1st prize"), QStringLiteral("5 + 1")},
+                            {QStringLiteral("2nd prize"), QStringLiteral("5 + 0")}});
             QVERIFY(id);
             QVERIFY(games.storeOdds(*id, 1, QStringLiteral("292,201,338\r\n"), QStringLiteral("0.00000034223 %")));
             db.close();
@@ -39,13 +40,17 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("start");
+        // clang-format off
         QTest::newRow("pdf") << "pdf" << QByteArray("%PDF-");
         QTest::newRow("xls") << "xls" << QByteArray::fromHex("D0CF11E0A1B11AE1");
         QTest::newRow("html") << "html" << QByteArray("<!DOCTYPE html>");
         QTest::newRow("txt") << "txt" << QByteArray("Powerball (69/5+26/1)\r\nAwards,Hits,Odds: 1 in,Percentage\r\n"
-                                                    "1st prize,5 + 1,\"292,201,338\",0.00000034223 %\r\n"
-                                                    "2nd prize,5 + 0,,\r\n");
+                                           // clang-format on
+                                           "1st prize,5 + 1,\"292,201,338\",0.00000034223 %\r\n"
+                                           "2nd prize,5 + 0,,\r\n");
+        // clang-format off
         QTest::newRow("qrp") << "qrp" << QByteArray();
+        // clang-format on
     }
 
     void writesEveryFormat()

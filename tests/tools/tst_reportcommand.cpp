@@ -79,14 +79,18 @@ void TestReportCommand::writesEveryFormat_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("start");
 
+    // clang-format off
     QTest::newRow("pdf") << "pdf" << QByteArray("%PDF-");
     QTest::newRow("xls") << "xls" << QByteArray::fromHex("D0CF11E0A1B11AE1");
     QTest::newRow("html") << "html" << QByteArray("<!DOCTYPE html>");
     QTest::newRow("txt") << "txt" << QByteArray("Totoloto hit probabilities\r\nAwards,Hits,Odds: 1 in,Percentage\r\n"
-                                                "1º prémio,5N + 1S,13 983 816,\"0,0000071511 %\"\r\n"
-                                                "2º prémio,5N,1 165 318,\"0,0000858132 %\"\r\n"
-                                                "3º prémio,4N + 1S,,\r\nPrinted on,");
+                                       // clang-format on
+                                       "1º prémio,5N + 1S,13 983 816,\"0,0000071511 %\"\r\n"
+                                       "2º prémio,5N,1 165 318,\"0,0000858132 %\"\r\n"
+                                       "3º prémio,4N + 1S,,\r\nPrinted on,");
+    // clang-format off
     QTest::newRow("qrp") << "qrp" << QByteArray("AQRP\r\n\x1a\n");
+    // clang-format on
 }
 
 void TestReportCommand::writesEveryFormat()
@@ -114,8 +118,8 @@ void TestReportCommand::readsProbableDllInTheCurrentFolderByDefault()
     QTemporaryDir folder;
     QVERIFY(QFile::copy(m_database, folder.filePath(QStringLiteral("probable.dll"))));
     QVERIFY(QDir::setCurrent(folder.path()));
-    QCOMPARE(runReportCommand({QStringLiteral("report"), QStringLiteral("loto"), QStringLiteral("txt"),
-                               QStringLiteral("out.txt")}),
+    QCOMPARE(runReportCommand(
+                 {QStringLiteral("report"), QStringLiteral("loto"), QStringLiteral("txt"), QStringLiteral("out.txt")}),
              0);
     QVERIFY(read(folder.filePath(QStringLiteral("out.txt"))).startsWith("Probabilidades de acerto no Totoloto\r\n"));
 }
@@ -124,9 +128,9 @@ void TestReportCommand::readsAnEncipheredProbableDll()
 {
     QTemporaryDir folder;
     QString error;
-    QVERIFY2(DataFileCipher(m_database, folder.filePath(QStringLiteral("probable.dll")), builtInPassPhrase(), true,
-                            &error),
-             qPrintable(error));
+    QVERIFY2(
+        DataFileCipher(m_database, folder.filePath(QStringLiteral("probable.dll")), builtInPassPhrase(), true, &error),
+        qPrintable(error));
     QVERIFY(QDir::setCurrent(folder.path()));
     QCOMPARE(runReportCommand({QStringLiteral("loto"), QStringLiteral("txt"), QStringLiteral("out.txt"),
                                QStringLiteral("--lang"), QStringLiteral("2")}),
@@ -145,8 +149,8 @@ void TestReportCommand::refusesAFileThatIsNotPlainSqlite()
     dll.write(QByteArray(4096, '\x5a'));
     dll.close();
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
-    QCOMPARE(runReportCommand({QStringLiteral("loto"), QStringLiteral("pdf"), out, QStringLiteral("--database"),
-                               dll.fileName()}),
+    QCOMPARE(runReportCommand(
+                 {QStringLiteral("loto"), QStringLiteral("pdf"), out, QStringLiteral("--database"), dll.fileName()}),
              1);
     QVERIFY(!QFile::exists(out));
 }
@@ -156,8 +160,10 @@ void TestReportCommand::reportsMissingDatabaseOrTable_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("database");
 
+    // clang-format off
     QTest::newRow("no such file") << "loto" << "missing.db";
     QTest::newRow("table not in the database") << "dreams" << "results.db";
+    // clang-format on
 }
 
 void TestReportCommand::reportsMissingDatabaseOrTable()

@@ -19,7 +19,8 @@ struct Run
 Run simulate(const QStringList &arguments)
 {
     QProcess tool;
-    tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"), QStringList{QStringLiteral("simulate")} + arguments);
+    tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"),
+               QStringList{QStringLiteral("simulate")} + arguments);
     Run run;
     if (tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit)
         run.exitCode = tool.exitCode();
@@ -47,7 +48,8 @@ private slots:
         // Progress and the rate go to standard error, never into the table.
         QVERIFY(one.errors.contains("tickets a second"));
 
-        const Run three = simulate({"euro", "--tickets", "1000000", "--seed", "7", "--threads", "3", "--format", "csv"});
+        const Run three =
+            simulate({"euro", "--tickets", "1000000", "--seed", "7", "--threads", "3", "--format", "csv"});
         QCOMPARE(three.output, one.output);
         const Run other = simulate({"euro", "--tickets", "1000000", "--seed", "8", "--format", "csv"});
         QVERIFY(other.output != one.output);

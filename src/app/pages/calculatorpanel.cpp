@@ -114,8 +114,8 @@ CalculatorPanel::CalculatorPanel(const Options &options, StringListHolder *strLi
 
     // Tab follows the panel as it reads: each edit before its button, the memo last. Set once everything
     // is in place, since a chain of one group alone looks already ordered to Qt.
-    QList<QWidget *> order{m_edtNumber, m_edtExpoente, findChild<QWidget *>(QStringLiteral("sbCalculate")),
-                           m_long1Edt, m_long2Edt};
+    QList<QWidget *> order{m_edtNumber, m_edtExpoente, findChild<QWidget *>(QStringLiteral("sbCalculate")), m_long1Edt,
+                           m_long2Edt};
     for (const char *name : {"sbMult", "sbDiv", "sbDivFloat"})
         order << findChild<QWidget *>(QLatin1String(name));
     order << m_mmResult;
@@ -148,9 +148,10 @@ QLineEdit *CalculatorPanel::createNumberEdit(const char *name, UpDown **spinner,
     (*spinner)->setObjectName(QString::fromLatin1(spinnerName));
     (*spinner)->setFixedHeight(kEditHeight);
     (*spinner)->setToolTip(QStringLiteral("Aumentar ou diminuir o número."));
-    (*spinner)->setButtonNames(qstrcmp(name, "edtExpoente") == 0
-                                   ? QStringList{QStringLiteral("Aumentar o expoente"), QStringLiteral("Diminuir o expoente")}
-                                   : QStringList{QStringLiteral("Aumentar o número"), QStringLiteral("Diminuir o número")});
+    (*spinner)->setButtonNames(
+        qstrcmp(name, "edtExpoente") == 0
+            ? QStringList{QStringLiteral("Aumentar o expoente"), QStringLiteral("Diminuir o expoente")}
+            : QStringList{QStringLiteral("Aumentar o número"), QStringLiteral("Diminuir o número")});
     UpDown *bound = *spinner;
     connect(edit, &QLineEdit::textChanged, this, [this, edit, bound] { checkNumberEntry(edit, bound); });
     // Enter in a number edit calculates, as the button beside it does.
@@ -181,8 +182,8 @@ QWidget *CalculatorPanel::createFactorialGroup()
     large.setBold(true);
     lblF->setFont(large);
 
-    QAction *factorial = createAction("FactorialAction", QStringLiteral("Calcular !"),
-                                      &CalculatorPanel::calculateFactorial);
+    QAction *factorial =
+        createAction("FactorialAction", QStringLiteral("Calcular !"), &CalculatorPanel::calculateFactorial);
     factorial->setToolTip(QStringLiteral("calcular"));
     ActionUpdater::instance().add(factorial, [] { return true; });
     auto *sbCalculate = new ActionButton(factorial, group);
@@ -224,9 +225,8 @@ QWidget *CalculatorPanel::createPowerGroup()
 
     QAction *power = createAction("ExpoenteAction", QStringLiteral("Calcular ^"), &CalculatorPanel::calculatePower);
     power->setToolTip(QStringLiteral("Mostrar o resultado do expoente ( ^ ) de um número."));
-    ActionUpdater::instance().add(power, [this] {
-        return m_edtNumber->text().toInt() >= 1 && m_edtExpoente->text().toInt() >= 1;
-    });
+    ActionUpdater::instance().add(
+        power, [this] { return m_edtNumber->text().toInt() >= 1 && m_edtExpoente->text().toInt() >= 1; });
     auto *sbCalculate = new ActionButton(power, group);
     sbCalculate->setObjectName(QStringLiteral("sbCalculate"));
 
@@ -339,7 +339,10 @@ QWidget *CalculatorPanel::createResultGroup()
     return pnlCenter;
 }
 
-QList<QAction *> CalculatorPanel::panelActions() const { return m_actions; }
+QList<QAction *> CalculatorPanel::panelActions() const
+{
+    return m_actions;
+}
 
 void CalculatorPanel::showOperator(const QString &symbol)
 {
@@ -374,8 +377,8 @@ void CalculatorPanel::checkNumberEntry(QLineEdit *edit, UpDown *spinner)
     // Correcting the text runs this check again on the corrected text, which passes silently.
     // An edit that takes any typed character keeps a negative integer, which is no greater than 100.
     const bool keepsNegative = edit == m_edtExpoente && !m_options.exponentDigitsOnly;
-    const NumberEntry entry = Calculator::checkNumberEntry(
-        edit->text(), keepsNegative ? Calculator::Negative::Kept : Calculator::Negative::Invalid);
+    const NumberEntry entry = Calculator::checkNumberEntry(edit->text(), keepsNegative ? Calculator::Negative::Kept
+                                                                                       : Calculator::Negative::Invalid);
     spinner->setValue(entry.value);
     if (!entry.warning)
         return;
@@ -396,8 +399,8 @@ void CalculatorPanel::calculatePower()
     showOperator(QString());
     m_mmResult->clear();
     // The entry rule keeps both at most 100; the calculation still refuses a result too large to hold.
-    const CalculatorResult result = Calculator::power(m_edtNumber->text(), m_edtExpoente->text().toLongLong(),
-                                                      QLocale());
+    const CalculatorResult result =
+        Calculator::power(m_edtNumber->text(), m_edtExpoente->text().toLongLong(), QLocale());
     if (result.warning) {
         warn(*result.warning);
         return;

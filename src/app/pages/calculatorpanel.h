@@ -28,15 +28,14 @@ public:
     struct Options
     {
         Variant variant = Variant::Factorial;
-        const char *spinnerName = "UpDown";    // the number's spinner; the exponent's is "UpDown2"
-        bool factorialClearsOperation = true;  // false keeps the last operator shown after "Calcular !"
-        bool exponentDigitsOnly = true;        // false lets edtExpoente take any typed character
+        const char *spinnerName = "UpDown";        // the number's spinner; the exponent's is "UpDown2"
+        bool factorialClearsOperation = true;      // false keeps the last operator shown after "Calcular !"
+        bool exponentDigitsOnly = true;            // false lets edtExpoente take any typed character
         PageMessages messages = kGamePageMessages; // how the page's StrList is ordered
     };
 
     // The page owns its message list and message box; the panel shows its warnings through them.
-    CalculatorPanel(const Options &options, StringListHolder *strList, MessageDialog *mgDlg,
-                    QWidget *parent = nullptr);
+    CalculatorPanel(const Options &options, StringListHolder *strList, MessageDialog *mgDlg, QWidget *parent = nullptr);
 
     QPlainTextEdit *memo() const { return m_mmResult; }
     QLabel *operationLabel() const { return m_lblOperation; }

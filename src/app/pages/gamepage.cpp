@@ -99,10 +99,7 @@ public:
         return edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - 4;
     }
 
-    void update()
-    {
-        m_edit->setToolTip(fits(m_edit) ? QString() : inLines(m_edit->text()));
-    }
+    void update() { m_edit->setToolTip(fits(m_edit) ? QString() : inLines(m_edit->text())); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -162,12 +159,12 @@ LanguageCode activeLanguage()
 
 } // namespace
 
-GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : GamePage(setup, nullptr, parent)
-{
-}
+GamePage::GamePage(const GamePageSpec &setup, QWidget *parent) : GamePage(setup, nullptr, parent) {}
 
 GamePage::GamePage(const GamePageSpec &setup, std::shared_ptr<const GamePageSource> source, QWidget *parent)
-    : QWidget(parent), m_spec(setup), m_source(std::move(source))
+    : QWidget(parent)
+    , m_spec(setup)
+    , m_source(std::move(source))
 {
     setObjectName(QString::fromLatin1(setup.className));
     QStringList messages;
@@ -239,9 +236,8 @@ void GamePage::createPageActions()
             runPrintAction(this, *m_spec.table, m_oddsPanel ? m_oddsPanel->reportChart() : std::nullopt);
     });
     addAction(m_printAction);
-    ActionUpdater::instance().add(m_printAction, [this] {
-        return (m_spec.table || (m_source && m_source->print)) && printActionEnabled();
-    });
+    ActionUpdater::instance().add(
+        m_printAction, [this] { return (m_spec.table || (m_source && m_source->print)) && printActionEnabled(); });
 }
 
 QLabel *GamePage::createBanner(const char *objectName, const char *pictureName, int height, QWidget *parent)
@@ -358,8 +354,8 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
                 names << m_tabs->tabText(i);
             return names;
         };
-        m_oddsPanel = new OddsPanel(m_grid->model(), kOddsColumn,
-                                    sim::builtInRules(TdlgDM::tableName(*m_spec.table)), tierNames, box);
+        m_oddsPanel = new OddsPanel(m_grid->model(), kOddsColumn, sim::builtInRules(TdlgDM::tableName(*m_spec.table)),
+                                    tierNames, box);
         row->addWidget(m_oddsPanel, 1);
     } else {
         row->addStretch(1);
@@ -542,8 +538,8 @@ void GamePage::loadDocuments(LanguageCode code)
     if (m_documentsLanguage == code)
         return;
     const GamePageSource *source = m_source.get();
-    const QString description = source && source->description ? source->description(code)
-                                                               : resources::document(m_spec.game, code);
+    const QString description =
+        source && source->description ? source->description(code) : resources::document(m_spec.game, code);
     QHash<int, QString> tierTexts;
     for (auto it = m_tierTexts.constBegin(); it != m_tierTexts.constEnd(); ++it) {
         tierTexts.insert(it.key(), source && source->tierText ? source->tierText(it.key(), code)
@@ -631,8 +627,8 @@ void GamePage::deleteResults()
     const bool ownResults = m_source && m_source->clearResults;
     if (!m_spec.table && !ownResults)
         return;
-    const QString text = message(PageMessage::DeleteCalculated) + QStringLiteral("\r\r")
-        + message(PageMessage::AreYouSure);
+    const QString text =
+        message(PageMessage::DeleteCalculated) + QStringLiteral("\r\r") + message(PageMessage::AreYouSure);
     if (m_mgDlg->confirmation(message(PageMessage::Confirmation), text) != MessageDialog::Button::Yes)
         return;
     if (ownResults) {

@@ -40,8 +40,8 @@ struct GamePageSource
     std::function<QString(int tier)> banner;                 // rich text in place of a banner picture; 0: description
     QAbstractItemModel *results = nullptr;                   // the grid
     std::function<void(const PrizeStepChain &, const QString &odds, const QString &percent)> storeOdds;
-    std::function<bool()> hasResults;                        // enables Delete
-    std::function<void()> clearResults;                      // Delete, once confirmed
+    std::function<bool()> hasResults;   // enables Delete
+    std::function<void()> clearResults; // Delete, once confirmed
     std::function<void()> print;
 };
 
@@ -53,21 +53,21 @@ struct GamePageSpec
         SingleChain, // no tabs: banner, description and one chain of tier 0 below it, nothing stored
     };
 
-    const char *className = "";                   // the page's objectName and translation table
+    const char *className = "";                         // the page's objectName and translation table
     resources::Game game = resources::Game::Eurodreams; // documents <GAME>_<LANG> and <GAME>_<t>P_<LANG>
     Layout layout = Layout::Tiers;
-    std::optional<TdlgDM::Table> table{};         // grid, Delete and Print; none on a page that stores nothing
+    std::optional<TdlgDM::Table> table{}; // grid, Delete and Print; none on a page that stores nothing
     TdlgDM::ScanFields scanFields = TdlgDM::ScanFields::Provavel;
-    const char *tabsName = "";                    // the tab control ("pcEurodreams")
-    int openTab = 0;                              // the tab in front at opening: 0 the description, t tier t
-    const char *generalPicture = "";              // banner of the description: imgCombinations or imgArranjos
+    const char *tabsName = "";                     // the tab control ("pcEurodreams")
+    int openTab = 0;                               // the tab in front at opening: 0 the description, t tier t
+    const char *generalPicture = "";               // banner of the description: imgCombinations or imgArranjos
     std::span<const char *const> knownAddresses{}; // the links the description opens; none: no link handling
     std::span<const PrizeStepChain> chains{};
-    PageMessages messages = kGamePageMessages;    // StrList; the calculator panel shows from it too
+    PageMessages messages = kGamePageMessages; // StrList; the calculator panel shows from it too
     CalculatorPanel::Options panel{};
-    int descriptionHeight = 273;                  // reDescription
-    int tierTextHeight = 110;                     // re<t>P
-    bool editableStepEdits = false;               // step result edits the user may type into
+    int descriptionHeight = 273;    // reDescription
+    int tierTextHeight = 110;       // re<t>P
+    bool editableStepEdits = false; // step result edits the user may type into
 };
 
 class GamePage : public QWidget
@@ -95,7 +95,6 @@ public:
     void runStep(int tier, int step);
     // Blanks the computed odds of the results table after the user's confirmation.
     void deleteResults();
-
 
 protected:
     void showEvent(QShowEvent *event) override;

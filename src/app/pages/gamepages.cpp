@@ -14,7 +14,7 @@ void add(const char *className)
 {
     PageRegistry::instance().add(QString::fromLatin1(className), [](QWidget *parent) { return new Page(parent); });
 }
-}
+} // namespace
 
 void registerGamePages()
 {

@@ -54,7 +54,8 @@ QList<OddsBar> OddsChartView::bars() const
         bar.oneIn = parseStoredOdds(stored);
         if (bar.oneIn) {
             const double n = *bar.oneIn;
-            const QString number = n == std::floor(n) && n < 1e15 ? here.toString(qulonglong(n)) : here.toString(n, 'f', 2);
+            const QString number =
+                n == std::floor(n) && n < 1e15 ? here.toString(qulonglong(n)) : here.toString(n, 'f', 2);
             bar.valueText = m_oneIn + u' ' + number;
         }
         bars << bar;
@@ -93,8 +94,9 @@ bool OddsChartView::event(QEvent *event)
         const int index = slot > 0 ? int(help->pos().x() / slot) : -1;
         if (index >= 0 && index < all.size()) {
             const OddsBar &bar = all.at(index);
-            QToolTip::showText(help->globalPos(), bar.label + QStringLiteral(": ")
-                                                      + (bar.oneIn ? bar.valueText : QStringLiteral("-")), this);
+            QToolTip::showText(help->globalPos(),
+                               bar.label + QStringLiteral(": ") + (bar.oneIn ? bar.valueText : QStringLiteral("-")),
+                               this);
         } else {
             QToolTip::hideText();
         }

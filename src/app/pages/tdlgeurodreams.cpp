@@ -27,6 +27,4 @@ const GamePageSpec &TdlgEurodreams::pageSpec()
     return setup;
 }
 
-TdlgEurodreams::TdlgEurodreams(QWidget *parent) : GamePage(pageSpec(), parent)
-{
-}
+TdlgEurodreams::TdlgEurodreams(QWidget *parent) : GamePage(pageSpec(), parent) {}

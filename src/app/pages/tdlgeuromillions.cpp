@@ -4,12 +4,9 @@ namespace {
 
 // In the order the links are compared: English, Portuguese, French, German, Spanish, Italian.
 constexpr const char *kArticles[] = {
-    "https://en.wikipedia.org/wiki/EuroMillions",
-    "https://pt.wikipedia.org/wiki/Euromilh%C3%B5es",
-    "https://fr.wikipedia.org/wiki/EuroMillions",
-    "https://de.wikipedia.org/wiki/EuroMillionen",
-    "https://es.wikipedia.org/wiki/Euromillones",
-    "https://it.wikipedia.org/wiki/EuroMillions",
+    "https://en.wikipedia.org/wiki/EuroMillions", "https://pt.wikipedia.org/wiki/Euromilh%C3%B5es",
+    "https://fr.wikipedia.org/wiki/EuroMillions", "https://de.wikipedia.org/wiki/EuroMillionen",
+    "https://es.wikipedia.org/wiki/Euromillones", "https://it.wikipedia.org/wiki/EuroMillions",
 };
 
 // The delete confirmation speaks of entered values on this page.
@@ -50,6 +47,4 @@ const GamePageSpec &TdlgEuromillions::pageSpec()
     return setup;
 }
 
-TdlgEuromillions::TdlgEuromillions(QWidget *parent) : GamePage(pageSpec(), parent)
-{
-}
+TdlgEuromillions::TdlgEuromillions(QWidget *parent) : GamePage(pageSpec(), parent) {}

@@ -20,14 +20,10 @@ const GamePageSpec &TdlgM1lhao::pageSpec()
         .generalPicture = "BMP_MILHAO",
         .chains = m1lhaoChains(),
         .messages = kMessages,
-        .panel = {.variant = CalculatorPanel::Variant::Power,
-                  .spinnerName = "UpDown1",
-                  .exponentDigitsOnly = false},
+        .panel = {.variant = CalculatorPanel::Variant::Power, .spinnerName = "UpDown1", .exponentDigitsOnly = false},
         .descriptionHeight = 257,
     };
     return setup;
 }
 
-TdlgM1lhao::TdlgM1lhao(QWidget *parent) : GamePage(pageSpec(), parent)
-{
-}
+TdlgM1lhao::TdlgM1lhao(QWidget *parent) : GamePage(pageSpec(), parent) {}

@@ -156,7 +156,8 @@ void TdlgOutroJogo::createForm()
     grid->addWidget(label("lblSecondDrawn", "sorteados:", m_secondDrawn), 2, 2);
     grid->addWidget(m_secondDrawn, 2, 3);
     grid->addWidget(button, 1, 5, 2, 1);
-    grid->addWidget(label("lblTiers", "Prémios, por ordem (números principais + segundo conjunto):", m_tiers), 3, 0, 1, 7);
+    grid->addWidget(label("lblTiers", "Prémios, por ordem (números principais + segundo conjunto):", m_tiers), 3, 0, 1,
+                    7);
     grid->addWidget(m_tiers, 4, 0, 1, 7);
     grid->setColumnStretch(6, 1);
     layout()->addWidget(group);
@@ -295,7 +296,8 @@ GameDescription TdlgOutroJogo::formDescription() const
 
 QString TdlgOutroJogo::tierLabel(const Tier &tier, LanguageCode code) const
 {
-    return tierText(tier, m_hasSecond->isChecked() || (m_game && m_game->description().second), word(QStringLiteral("AnyWord"), code))
+    return tierText(tier, m_hasSecond->isChecked() || (m_game && m_game->description().second),
+                    word(QStringLiteral("AnyWord"), code))
         .replace(u'+', QStringLiteral(" + "));
 }
 
@@ -307,10 +309,13 @@ QString TdlgOutroJogo::faultMessage(const DescriptionFault &fault) const
     switch (fault.kind) {
     case Kind::PoolSize: return word(QStringLiteral("FaultPoolSize")).arg(pool).arg(fault.value);
     case Kind::DrawnCount: return word(QStringLiteral("FaultDrawnCount")).arg(pool).arg(fault.value);
-    case Kind::DrawnExceeds: return word(QStringLiteral("FaultDrawnExceeds")).arg(pool).arg(fault.value).arg(fault.limit);
-    case Kind::PoolTooLarge: return word(QStringLiteral("FaultPoolTooLarge")).arg(pool).arg(fault.value).arg(fault.limit);
+    case Kind::DrawnExceeds:
+        return word(QStringLiteral("FaultDrawnExceeds")).arg(pool).arg(fault.value).arg(fault.limit);
+    case Kind::PoolTooLarge:
+        return word(QStringLiteral("FaultPoolTooLarge")).arg(pool).arg(fault.value).arg(fault.limit);
     case Kind::NoTiers: return word(QStringLiteral("FaultNoTiers"));
-    case Kind::TierExceeds: return word(QStringLiteral("FaultTierExceeds")).arg(tier, pool).arg(fault.value).arg(fault.limit);
+    case Kind::TierExceeds:
+        return word(QStringLiteral("FaultTierExceeds")).arg(tier, pool).arg(fault.value).arg(fault.limit);
     case Kind::TierNegative: return word(QStringLiteral("FaultTierNegative")).arg(tier, pool).arg(fault.value);
     case Kind::TierImpossible:
         return word(QStringLiteral("FaultTierImpossible")).arg(tier, pool).arg(fault.value).arg(fault.limit);
@@ -339,8 +344,9 @@ bool TdlgOutroJogo::generate()
     int id = 0;
     if (const QString connection = connectionName(); !connection.isEmpty()) {
         UserGames games(connection);
-        const std::optional<int> saved = games.save(
-            {0, description.name, description.poolsText(), description.tiersText()}, rowLabels(description, language()));
+        const std::optional<int> saved =
+            games.save({0, description.name, description.poolsText(), description.tiersText()},
+                       rowLabels(description, language()));
         if (!saved) {
             m_mgDlg->warning(word(QStringLiteral("ErrorCaption")),
                              word(QStringLiteral("StoreFailed")).arg(games.lastError()));
@@ -361,9 +367,9 @@ QList<std::pair<QString, QString>> TdlgOutroJogo::rowLabels(const GameDescriptio
 {
     QList<std::pair<QString, QString>> labels;
     for (qsizetype i = 0; i < description.tiers.size(); ++i) {
-        const QString hits = tierText(description.tiers.at(i), description.second.has_value(),
-                                      word(QStringLiteral("AnyWord"), code))
-                                 .replace(u'+', QStringLiteral(" + "));
+        const QString hits =
+            tierText(description.tiers.at(i), description.second.has_value(), word(QStringLiteral("AnyWord"), code))
+                .replace(u'+', QStringLiteral(" + "));
         labels.append({word(QStringLiteral("PrizeLabel"), code).arg(i + 1), hits});
     }
     return labels;
@@ -552,10 +558,11 @@ QString TdlgOutroJogo::bannerText(int tier) const
         if (matches == Tier::kAny)
             return binomialText(pool.size, pool.drawn);
         return binomialText(pool.drawn, matches) + QStringLiteral(" &times; ")
-            + binomialText(pool.size - pool.drawn, pool.drawn - matches);
+               + binomialText(pool.size - pool.drawn, pool.drawn - matches);
     };
-    const QString ncp = d.second ? factors(d.main, Tier::kAny) + QStringLiteral(" &times; ") + factors(*d.second, Tier::kAny)
-                                 : factors(d.main, Tier::kAny);
+    const QString ncp = d.second
+                            ? factors(d.main, Tier::kAny) + QStringLiteral(" &times; ") + factors(*d.second, Tier::kAny)
+                            : factors(d.main, Tier::kAny);
     if (tier < 1 || tier > d.tiers.size())
         return QStringLiteral("<span style='font-size:large'><i>ncp</i> = %1</span>").arg(ncp);
     const Tier t = d.tiers.at(tier - 1);
@@ -574,7 +581,8 @@ void TdlgOutroJogo::print()
     const std::unique_ptr<PrintLayout> layout = createPrintLayout(ReportGame::Euro, languageNumber(language()));
     layout->setTitle(m_game->description().name + QStringLiteral(" (") + m_game->description().poolsText() + u')');
     if (!m_results->refresh()) {
-        m_mgDlg->warning(word(QStringLiteral("ErrorCaption")), word(QStringLiteral("StoreFailed")).arg(m_results->lastError()));
+        m_mgDlg->warning(word(QStringLiteral("ErrorCaption")),
+                         word(QStringLiteral("StoreFailed")).arg(m_results->lastError()));
         return;
     }
     PreparedReport report;

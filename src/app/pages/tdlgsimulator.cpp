@@ -52,8 +52,7 @@ TdlgSimulator::TdlgSimulator(const sim::DrawRules &rules, std::function<QStringL
     m_seed->setValue(int(sim::DrawSimulator::freshSeed()));
     m_newSeed = new QPushButton(QStringLiteral("&Nova semente"), this);
     m_newSeed->setObjectName(QStringLiteral("btnNewSeed"));
-    connect(m_newSeed, &QPushButton::clicked, this,
-            [this] { m_seed->setValue(int(sim::DrawSimulator::freshSeed())); });
+    connect(m_newSeed, &QPushButton::clicked, this, [this] { m_seed->setValue(int(sim::DrawSimulator::freshSeed())); });
     seedRow->addWidget(m_seed, 1);
     seedRow->addWidget(m_newSeed);
     auto *seedLabel = new QLabel(QStringLiteral("&Semente:"), this);
@@ -114,7 +113,8 @@ QString TdlgSimulator::word(const QString &key, const char *designed) const
 
 void TdlgSimulator::retranslate()
 {
-    setWindowTitle(word(QStringLiteral("Title"), "Simular sorteios") + QStringLiteral(" - ") + m_simulator.rules().name);
+    setWindowTitle(word(QStringLiteral("Title"), "Simular sorteios") + QStringLiteral(" - ")
+                   + m_simulator.rules().name);
     m_table->setHorizontalHeaderLabels({
         word(QStringLiteral("ColumnTier"), "Prémio"),
         word(QStringLiteral("ColumnObserved"), "Observados"),
@@ -162,26 +162,32 @@ void TdlgSimulator::start()
     clock->start();
     auto lastShown = std::make_shared<std::atomic<qint64>>(-1000);
     m_worker = std::thread([this, self, seed, clock, lastShown] {
-        const sim::SimulationResult result = m_simulator.run(
-            m_asked, seed, 0, &m_cancelled, [self, clock, lastShown](std::uint64_t done) {
+        const sim::SimulationResult result =
+            m_simulator.run(m_asked, seed, 0, &m_cancelled, [self, clock, lastShown](std::uint64_t done) {
                 const qint64 now = clock->elapsed();
                 qint64 last = lastShown->load();
                 // Ten updates a second are plenty, and keep the event queue short.
                 if (now - last < 100 || !lastShown->compare_exchange_strong(last, now))
                     return;
-                QMetaObject::invokeMethod(self, [self, done] {
-                    if (self)
-                        self->showProgress(done);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, done] {
+                        if (self)
+                            self->showProgress(done);
+                    },
+                    Qt::QueuedConnection);
             });
-        QMetaObject::invokeMethod(self, [self, result] {
-            if (!self)
-                return;
-            self->join();
-            self->showResult(result);
-            self->setRunning(false);
-            emit self->finished();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, result] {
+                if (!self)
+                    return;
+                self->join();
+                self->showResult(result);
+                self->setRunning(false);
+                emit self->finished();
+            },
+            Qt::QueuedConnection);
     });
 }
 

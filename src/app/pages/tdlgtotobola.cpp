@@ -18,6 +18,4 @@ const GamePageSpec &TdlgTotobola::pageSpec()
     return setup;
 }
 
-TdlgTotobola::TdlgTotobola(QWidget *parent) : GamePage(pageSpec(), parent)
-{
-}
+TdlgTotobola::TdlgTotobola(QWidget *parent) : GamePage(pageSpec(), parent) {}

@@ -28,6 +28,4 @@ const GamePageSpec &TdlgTotoloto::pageSpec()
     return setup;
 }
 
-TdlgTotoloto::TdlgTotoloto(QWidget *parent) : GamePage(pageSpec(), parent)
-{
-}
+TdlgTotoloto::TdlgTotoloto(QWidget *parent) : GamePage(pageSpec(), parent) {}

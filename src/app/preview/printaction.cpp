@@ -37,7 +37,8 @@ LanguageCode activeLanguage()
 // The preview window's table speaks for the action too: its caption and its message.
 void tellTableUnreadable(QWidget *parent, const QString &error)
 {
-    const TranslationTable table = TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TViewRel")));
+    const TranslationTable table =
+        TranslationTable::fromFile(resources::translationTablePath(QStringLiteral("TViewRel")));
     const LanguageCode code = activeLanguage();
     QString caption = QStringLiteral("Atenção");
     if (const TranslationEntry *list = table.find(TranslationSection::MultiLines, u"JvStrHolder.Items")) {

@@ -41,7 +41,10 @@ bool drawCachedPage(QPainter *painter, const PreparedReport &report, int page, c
     }();
     Q_UNUSED(limitSet);
     const QString key = QStringLiteral("aleatorium-report-page:%1:%2:%3x%4")
-                            .arg(report.contentGeneration()).arg(page).arg(pixels.width()).arg(pixels.height());
+                            .arg(report.contentGeneration())
+                            .arg(page)
+                            .arg(pixels.width())
+                            .arg(pixels.height());
     QPixmap drawing;
     if (!QPixmapCache::find(key, &drawing)) {
         if (onlyIfCached)

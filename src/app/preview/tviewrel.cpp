@@ -62,10 +62,10 @@ namespace {
 
 // The tool bar from left to right; the page panel stands after ActionPriorPage.
 constexpr const char *kToolBarActions[] = {
-    "ActionPrint",     "ActionLoadReport", "ActionSaveQRP",    "ActionSavePDF",   "ActionSaveXLS",
-    "ActionSaveHTML",  "ActionSaveTXT",    "ActionFirstPage",  "ActionPriorPage", "ActionNextPage",
-    "ActionLastPage",  "ActionThumbnails", "ActionGotoPage",   "ActionZoomToFit", "ActionZoomToWidth",
-    "ActionZoomTo100", "ActionLessZoom",   "ActionMoreZoom",   "ActionExit",
+    "ActionPrint",     "ActionLoadReport", "ActionSaveQRP",   "ActionSavePDF",   "ActionSaveXLS",
+    "ActionSaveHTML",  "ActionSaveTXT",    "ActionFirstPage", "ActionPriorPage", "ActionNextPage",
+    "ActionLastPage",  "ActionThumbnails", "ActionGotoPage",  "ActionZoomToFit", "ActionZoomToWidth",
+    "ActionZoomTo100", "ActionLessZoom",   "ActionMoreZoom",  "ActionExit",
 };
 
 // String-list entries.
@@ -195,7 +195,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().window());
         // The designed blue where it reads on the window's colour, the palette's link colour otherwise.
-        painter.setPen(readableOn(palette().color(QPalette::Window), QColor(Qt::blue), palette().color(QPalette::Link)));
+        painter.setPen(
+            readableOn(palette().color(QPalette::Window), QColor(Qt::blue), palette().color(QPalette::Link)));
         painter.drawText(rect().adjusted(170, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
@@ -248,18 +249,19 @@ private:
         if (!view || m_pending.contains(page))
             return;
         m_pending.insert(page);
-        QTimer::singleShot(0, view, [this, report = QPointer<const PreparedReport>(report), page, size,
-                                     view = QPointer<QWidget>(view)] {
-            m_pending.remove(page);
-            if (!report || !view || page > report->pageCount())
-                return;
-            QPixmap sink(1, 1);
-            sink.setDevicePixelRatio(view->devicePixelRatioF()); // the same drawing the view will ask for
-            QPainter painter(&sink);
-            drawCachedPage(&painter, *report, page, QRect(QPoint(0, 0), size));
-            painter.end();
-            view->update();
-        });
+        QTimer::singleShot(
+            0, view,
+            [this, report = QPointer<const PreparedReport>(report), page, size, view = QPointer<QWidget>(view)] {
+                m_pending.remove(page);
+                if (!report || !view || page > report->pageCount())
+                    return;
+                QPixmap sink(1, 1);
+                sink.setDevicePixelRatio(view->devicePixelRatioF()); // the same drawing the view will ask for
+                QPainter painter(&sink);
+                drawCachedPage(&painter, *report, page, QRect(QPoint(0, 0), size));
+                painter.end();
+                view->update();
+            });
     }
 
     TViewRel *m_window;
@@ -317,38 +319,58 @@ void TViewRel::createActions()
     auto pageCount = [this] { return m_report ? m_report->pageCount() : 0; };
     auto finished = [this] { return m_report && m_report->isFinished(); };
 
-    add("ActionPrint", [this] { print(); }, [this, finished] { return finished() && m_report->pageCount() > 0; });
-    add("ActionLoadReport", [this] { loadReport(); }, [this] { return !isPreparing(); });
+    add(
+        "ActionPrint", [this] { print(); }, [this, finished] { return finished() && m_report->pageCount() > 0; });
+    add(
+        "ActionLoadReport", [this] { loadReport(); }, [this] { return !isPreparing(); });
     // Only the saved-report file waits for the report to be complete.
-    add("ActionSaveQRP", [this] { save(StrFilterQrp, QStringLiteral(".qrp")); }, finished);
-    add("ActionSavePDF", [this] { save(StrFilterPdf, QStringLiteral(".pdf")); }, always);
-    add("ActionSaveXLS", [this] { save(StrFilterXls, QStringLiteral(".xls")); }, always);
-    add("ActionSaveHTML", [this] { save(StrFilterHtml, QStringLiteral(".html")); }, always);
-    add("ActionSaveTXT", [this] { save(StrFilterTxt, QStringLiteral(".txt")); }, always);
-    add("ActionFirstPage", [this] { firstPage(); }, [this] { return currentPage() > 1; });
-    add("ActionPriorPage", [this] { priorPage(); }, [this] { return currentPage() > 1; });
-    add("ActionNextPage", [this] { nextPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
-    add("ActionLastPage", [this] { lastPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
-    m_thumbnails = add("ActionThumbnails", [this] { toggleThumbnails(); }, always);
-    add("ActionGotoPage", [this] { gotoPage(); }, [pageCount] { return pageCount() > 1; });
-    add("ActionZoomToFit", [this] { zoomToFit(); }, always);
-    add("ActionZoomToWidth", [this] { zoomToWidth(); }, always);
-    m_zoomTo100 = add("ActionZoomTo100", [this] { zoomTo100(); }, always);
+    add(
+        "ActionSaveQRP", [this] { save(StrFilterQrp, QStringLiteral(".qrp")); }, finished);
+    add(
+        "ActionSavePDF", [this] { save(StrFilterPdf, QStringLiteral(".pdf")); }, always);
+    add(
+        "ActionSaveXLS", [this] { save(StrFilterXls, QStringLiteral(".xls")); }, always);
+    add(
+        "ActionSaveHTML", [this] { save(StrFilterHtml, QStringLiteral(".html")); }, always);
+    add(
+        "ActionSaveTXT", [this] { save(StrFilterTxt, QStringLiteral(".txt")); }, always);
+    add(
+        "ActionFirstPage", [this] { firstPage(); }, [this] { return currentPage() > 1; });
+    add(
+        "ActionPriorPage", [this] { priorPage(); }, [this] { return currentPage() > 1; });
+    add(
+        "ActionNextPage", [this] { nextPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
+    add(
+        "ActionLastPage", [this] { lastPage(); }, [this, pageCount] { return currentPage() < pageCount(); });
+    m_thumbnails = add(
+        "ActionThumbnails", [this] { toggleThumbnails(); }, always);
+    add(
+        "ActionGotoPage", [this] { gotoPage(); }, [pageCount] { return pageCount() > 1; });
+    add(
+        "ActionZoomToFit", [this] { zoomToFit(); }, always);
+    add(
+        "ActionZoomToWidth", [this] { zoomToWidth(); }, always);
+    m_zoomTo100 = add(
+        "ActionZoomTo100", [this] { zoomTo100(); }, always);
     m_zoomTo100->setCheckable(true);
-    add("ActionLessZoom", [this] { zoomLess(); }, always);
-    add("ActionMoreZoom", [this] { zoomMore(); }, always);
-    add("ActionExit", [this] { close(); }, always);
+    add(
+        "ActionLessZoom", [this] { zoomLess(); }, always);
+    add(
+        "ActionMoreZoom", [this] { zoomMore(); }, always);
+    add(
+        "ActionExit", [this] { close(); }, always);
 
     // The usual keys; the hints name them.
     m_actions.at(QStringLiteral("ActionPrint"))->setShortcut(QKeySequence::Print);
     m_actions.at(QStringLiteral("ActionLoadReport"))->setShortcut(QKeySequence::Open);
     m_actions.at(QStringLiteral("ActionSavePDF"))->setShortcut(QKeySequence::Save);
-    m_actions.at(QStringLiteral("ActionMoreZoom"))->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actions.at(QStringLiteral("ActionMoreZoom"))
+        ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actions.at(QStringLiteral("ActionLessZoom"))->setShortcut(QKeySequence::ZoomOut);
     m_actions.at(QStringLiteral("ActionExit"))->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_searchAction = add("ActionSearchText", [this] { searchText(); }, [this, pageCount] {
-        return pageCount() >= 2 && m_edSearch && !m_edSearch->text().isEmpty();
-    });
+    m_searchAction = add(
+        "ActionSearchText", [this] { searchText(); },
+        [this, pageCount] { return pageCount() >= 2 && m_edSearch && !m_edSearch->text().isEmpty(); });
     m_searchAction->setIcon(actionIcon(m_searchAction->objectName(), 16));
 }
 
@@ -479,7 +501,8 @@ void TViewRel::createWidgets()
     m_preview = new ReportPageView(splitter);
     m_preview->setObjectName(QStringLiteral("QRPreview"));
     connect(m_preview, &ReportPageView::zoomChanged, this, [this] { showZoom(); });
-    connect(m_preview, &ReportPageView::wheelTurned, this, [this](int delta) { delta > 0 ? scrollUp() : scrollDown(); });
+    connect(m_preview, &ReportPageView::wheelTurned, this,
+            [this](int delta) { delta > 0 ? scrollUp() : scrollDown(); });
 
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_preview);
@@ -500,10 +523,12 @@ void TViewRel::createStatusBar()
     m_statusBar->setObjectName(QStringLiteral("JvStatusBar"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setFixedHeight(22);
-    const struct {
+    const struct
+    {
         int width;
         Qt::Alignment alignment;
-    } panels[] = {{40, Qt::AlignCenter}, {300, Qt::AlignLeft | Qt::AlignVCenter}, {120, Qt::AlignLeft | Qt::AlignVCenter}};
+    } panels[] = {
+        {40, Qt::AlignCenter}, {300, Qt::AlignLeft | Qt::AlignVCenter}, {120, Qt::AlignLeft | Qt::AlignVCenter}};
     for (const auto &setup : panels) {
         auto *panel = new QLabel(m_statusBar);
         panel->setFixedWidth(setup.width);
@@ -868,7 +893,8 @@ void TViewRel::toggleThumbnails()
 {
     const bool show = !m_tabs->isVisibleTo(this);
     m_tabs->setVisible(show);
-    m_thumbnails->setIcon(actionIcon(show ? QStringLiteral("ActionThumbnails") : QStringLiteral("ActionThumbnails_hidden"), 32));
+    m_thumbnails->setIcon(
+        actionIcon(show ? QStringLiteral("ActionThumbnails") : QStringLiteral("ActionThumbnails_hidden"), 32));
 }
 
 void TViewRel::searchText()
@@ -1056,9 +1082,8 @@ void TViewRel::loadReport()
 
 ReportMessageTexts TViewRel::translatedReportMessages() const
 {
-    return ReportMessageTexts([this](ReportMessage m) {
-        return m_siLang ? m_siLang->string(reportMessageKey(m)) : QString();
-    });
+    return ReportMessageTexts(
+        [this](ReportMessage m) { return m_siLang ? m_siLang->string(reportMessageKey(m)) : QString(); });
 }
 
 void TViewRel::warn(const QString &text)
@@ -1097,7 +1122,9 @@ void TViewRel::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Up: scrollUp(); break;
         case Qt::Key_Down: scrollDown(); break;
         // As in a menu bar: F10 takes the keyboard to the first tool-bar button.
-        case Qt::Key_F10: m_toolBar->widgetForAction(action(QStringLiteral("ActionPrint")))->setFocus(Qt::ShortcutFocusReason); break;
+        case Qt::Key_F10:
+            m_toolBar->widgetForAction(action(QStringLiteral("ActionPrint")))->setFocus(Qt::ShortcutFocusReason);
+            break;
         default: event->ignore(); return;
         }
     } catch (const std::exception &) {

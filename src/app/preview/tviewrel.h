@@ -64,9 +64,9 @@ public:
     {
         bool save = true;
         QString title;
-        QString filter;        // Qt form: "Ficheiros Adobe PDF(*.pdf)"
+        QString filter; // Qt form: "Ficheiros Adobe PDF(*.pdf)"
         QString directory;
-        QString proposedName;  // save dialogs: "Sem título.pdf"
+        QString proposedName; // save dialogs: "Sem título.pdf"
     };
     // The chosen file name, empty when cancelled.
     using FileDialogHook = std::function<QString(const FileRequest &)>;

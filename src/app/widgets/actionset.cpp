@@ -6,9 +6,7 @@
 
 #include <stdexcept>
 
-ActionSet::ActionSet(QWidget *window, IconFor icon) : m_window(window), m_icon(std::move(icon))
-{
-}
+ActionSet::ActionSet(QWidget *window, IconFor icon) : m_window(window), m_icon(std::move(icon)) {}
 
 QAction *ActionSet::add(const QString &name, std::function<void()> run, ActionUpdater::Rule rule)
 {

@@ -58,17 +58,14 @@ bool ActionUpdater::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
     case QEvent::WindowActivate:
     case QEvent::InputMethod:
-    case QEvent::Drop:
-        requestRefresh();
-        break;
+    case QEvent::Drop: requestRefresh(); break;
     case QEvent::Polish:
         // Text can arrive without a key: through the accessibility interface, an input method, a paste from
         // a menu, or the program itself. Every edit asks for a refresh whenever its text changes.
         if (auto *edit = qobject_cast<QLineEdit *>(watched))
             connect(edit, &QLineEdit::textChanged, this, &ActionUpdater::requestRefresh, Qt::UniqueConnection);
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

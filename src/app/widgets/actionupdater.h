@@ -30,7 +30,8 @@ protected:
 private:
     ActionUpdater();
 
-    struct Entry {
+    struct Entry
+    {
         QPointer<QAction> action;
         Rule rule;
     };

@@ -13,7 +13,7 @@ LinkBrowser::Opener &opener()
     static LinkBrowser::Opener fn = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return fn;
 }
-}
+} // namespace
 
 LinkBrowser::LinkBrowser(QWidget *parent) : QTextBrowser(parent)
 {
@@ -24,7 +24,10 @@ LinkBrowser::LinkBrowser(QWidget *parent) : QTextBrowser(parent)
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
 }
 
-void LinkBrowser::setOpener(Opener fn) { opener() = std::move(fn); }
+void LinkBrowser::setOpener(Opener fn)
+{
+    opener() = std::move(fn);
+}
 
 void LinkBrowser::setDocumentHtml(const QString &html)
 {
@@ -65,9 +68,8 @@ bool LinkBrowser::followLink(const QUrl &url)
 {
     // Compared as addresses, so an encoded and a decoded form are the same.
     const QString address = url.toString(QUrl::FullyEncoded);
-    const bool known = std::any_of(m_known.cbegin(), m_known.cend(), [&](const QString &k) {
-        return QUrl(k).toString(QUrl::FullyEncoded) == address;
-    });
+    const bool known = std::any_of(m_known.cbegin(), m_known.cend(),
+                                   [&](const QString &k) { return QUrl(k).toString(QUrl::FullyEncoded) == address; });
     if (!known)
         return false;
     // The desktop handler reports nothing back to the user either way.

@@ -80,8 +80,8 @@ MessageDialog::Button MessageDialog::ask(Kind kind, const QString &caption, cons
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(u'\r', u'\n');
     // On the heap: a box whose owner goes while its loop runs goes with it.
-    QPointer<QMessageBox> box = new QMessageBox(iconOf(kind), caption, shown, QMessageBox::NoButton,
-                                                qobject_cast<QWidget *>(parent()));
+    QPointer<QMessageBox> box =
+        new QMessageBox(iconOf(kind), caption, shown, QMessageBox::NoButton, qobject_cast<QWidget *>(parent()));
     box->setTextFormat(Qt::PlainText);
     QList<std::pair<QAbstractButton *, Button>> added;
     for (Button b : buttons) {
@@ -130,10 +130,11 @@ std::unique_ptr<QMessageBox> MessageDialog::detailedWarning(const QString &capti
         // The box renames its expand button ("Show Details...", "Hide Details...") on every click, through
         // its button box; this connection comes after the box's own and puts the caption back.
         if (auto *buttonBox = box->findChild<QDialogButtonBox *>()) {
-            QObject::connect(buttonBox, &QDialogButtonBox::clicked, button, [button, expandCaption](QAbstractButton *clicked) {
-                if (clicked == button)
-                    button->setText(expandCaption);
-            });
+            QObject::connect(buttonBox, &QDialogButtonBox::clicked, button,
+                             [button, expandCaption](QAbstractButton *clicked) {
+                                 if (clicked == button)
+                                     button->setText(expandCaption);
+                             });
         }
     }
     return box;

@@ -11,13 +11,22 @@ QCursor &cursorSlot()
     static QCursor cursor(Qt::PointingHandCursor);
     return cursor;
 }
+} // namespace
+
+void setProgramCursor(const QCursor &cursor)
+{
+    cursorSlot() = cursor;
 }
 
-void setProgramCursor(const QCursor &cursor) { cursorSlot() = cursor; }
+QCursor programCursor()
+{
+    return cursorSlot();
+}
 
-QCursor programCursor() { return cursorSlot(); }
-
-void useProgramCursor(QWidget *widget) { widget->setCursor(cursorSlot()); }
+void useProgramCursor(QWidget *widget)
+{
+    widget->setCursor(cursorSlot());
+}
 
 QIcon programIcon(const QString &name)
 {

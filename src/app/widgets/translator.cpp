@@ -26,17 +26,21 @@ namespace {
 
 const QStringList &neverTranslated()
 {
-    static const QStringList names = {
-        QStringLiteral("Category"),      QStringLiteral("SecondaryShortCuts"), QStringLiteral("HelpKeyword"),
-        QStringLiteral("InitialDir"),    QStringLiteral("ActivePage"),         QStringLiteral("ImeName"),
-        QStringLiteral("DefaultExt"),    QStringLiteral("FileName"),           QStringLiteral("FieldName"),
-        QStringLiteral("PickList"),      QStringLiteral("DisplayFormat"),      QStringLiteral("EditMask"),
-        QStringLiteral("KeyList"),       QStringLiteral("LookupDisplayFields"), QStringLiteral("DropDownSpecRow"),
-        QStringLiteral("TableName"),     QStringLiteral("DatabaseName"),       QStringLiteral("IndexName"),
-        QStringLiteral("MasterFields"),  QStringLiteral("SQL"),                QStringLiteral("DeleteSQL"),
-        QStringLiteral("UpdateSQL"),     QStringLiteral("ModifySQL"),          QStringLiteral("KeyFields"),
-        QStringLiteral("LookupKeyFields"), QStringLiteral("LookupResultField"), QStringLiteral("DataField"),
-        QStringLiteral("KeyField"),      QStringLiteral("ListField")};
+    static const QStringList names = {QStringLiteral("Category"),        QStringLiteral("SecondaryShortCuts"),
+                                      QStringLiteral("HelpKeyword"),     QStringLiteral("InitialDir"),
+                                      QStringLiteral("ActivePage"),      QStringLiteral("ImeName"),
+                                      QStringLiteral("DefaultExt"),      QStringLiteral("FileName"),
+                                      QStringLiteral("FieldName"),       QStringLiteral("PickList"),
+                                      QStringLiteral("DisplayFormat"),   QStringLiteral("EditMask"),
+                                      QStringLiteral("KeyList"),         QStringLiteral("LookupDisplayFields"),
+                                      QStringLiteral("DropDownSpecRow"), QStringLiteral("TableName"),
+                                      QStringLiteral("DatabaseName"),    QStringLiteral("IndexName"),
+                                      QStringLiteral("MasterFields"),    QStringLiteral("SQL"),
+                                      QStringLiteral("DeleteSQL"),       QStringLiteral("UpdateSQL"),
+                                      QStringLiteral("ModifySQL"),       QStringLiteral("KeyFields"),
+                                      QStringLiteral("LookupKeyFields"), QStringLiteral("LookupResultField"),
+                                      QStringLiteral("DataField"),       QStringLiteral("KeyField"),
+                                      QStringLiteral("ListField")};
     return names;
 }
 
@@ -74,8 +78,7 @@ bool hasOwnTranslator(const QObject *object, const QObject *except)
 
 Translator::Translator(QObject *window, const QString &tableName, LanguageDispatcher *dispatcher)
     : Translator(window, tableName, TranslationTable::fromFile(resources::translationTablePath(tableName)), dispatcher)
-{
-}
+{}
 
 Translator::Translator(QObject *window, const QString &tableName, const TranslationTable &table,
                        LanguageDispatcher *dispatcher)
@@ -167,8 +170,7 @@ void Translator::applyEntry(TranslationSection section, const TranslationEntry &
     case TranslationSection::Locales:
     case TranslationSection::CharSets: // Qt fonts cover every script; nothing to set
         return;
-    default:
-        break;
+    default: break;
     }
     const std::optional<TranslationKey> key = TranslationKey::parse(entry.key);
     if (!key)
@@ -233,19 +235,22 @@ void Translator::applyCaption(QObject *object, const QString &text)
     const QVariant value = text.isEmpty() ? QVariant() : QVariant(text);
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && object == m_window) {
-        assign(object, QStringLiteral("windowTitle"), [widget] { return widget->windowTitle(); },
-               [widget](const QVariant &v) { widget->setWindowTitle(v.toString()); }, value);
+        assign(
+            object, QStringLiteral("windowTitle"), [widget] { return widget->windowTitle(); },
+            [widget](const QVariant &v) { widget->setWindowTitle(v.toString()); }, value);
         return;
     }
     if (widget) {
         if (QTabWidget *tabs = tabWidgetOf(widget)) {
-            assign(object, QStringLiteral("tabText"), [tabs, widget] { return tabs->tabText(tabs->indexOf(widget)); },
-                   [tabs, widget](const QVariant &v) { tabs->setTabText(tabs->indexOf(widget), v.toString()); }, value);
+            assign(
+                object, QStringLiteral("tabText"), [tabs, widget] { return tabs->tabText(tabs->indexOf(widget)); },
+                [tabs, widget](const QVariant &v) { tabs->setTabText(tabs->indexOf(widget), v.toString()); }, value);
             return;
         }
         if (QToolBox *box = toolBoxOf(widget)) {
-            assign(object, QStringLiteral("itemText"), [box, widget] { return box->itemText(box->indexOf(widget)); },
-                   [box, widget](const QVariant &v) { box->setItemText(box->indexOf(widget), v.toString()); }, value);
+            assign(
+                object, QStringLiteral("itemText"), [box, widget] { return box->itemText(box->indexOf(widget)); },
+                [box, widget](const QVariant &v) { box->setItemText(box->indexOf(widget), v.toString()); }, value);
             return;
         }
     }
@@ -256,8 +261,9 @@ void Translator::applyCaption(QObject *object, const QString &text)
         const QMetaProperty property = object->metaObject()->property(index);
         if (!property.isWritable() || property.metaType().id() != QMetaType::QString)
             continue;
-        assign(object, QString::fromLatin1(name), [object, property] { return property.read(object); },
-               [object, property](const QVariant &v) { property.write(object, v); }, value);
+        assign(
+            object, QString::fromLatin1(name), [object, property] { return property.read(object); },
+            [object, property](const QVariant &v) { property.write(object, v); }, value);
         return;
     }
     report(QStringLiteral("%1: \"%2\" (%3) has no caption or text")
@@ -281,9 +287,9 @@ void Translator::applyHint(QObject *object, const QString &text)
     const bool empty = text.isEmpty();
     for (const auto &[index, part] : {std::pair{toolTip, shortHint}, std::pair{statusTip, longHint}}) {
         const QMetaProperty property = meta->property(index);
-        assign(object, QString::fromLatin1(property.name()), [object, property] { return property.read(object); },
-               [object, property](const QVariant &v) { property.write(object, v); },
-               empty ? QVariant() : QVariant(part));
+        assign(
+            object, QString::fromLatin1(property.name()), [object, property] { return property.read(object); },
+            [object, property](const QVariant &v) { property.write(object, v); }, empty ? QVariant() : QVariant(part));
     }
 }
 
@@ -333,30 +339,33 @@ bool Translator::applyProperty(QObject *object, const QString &property, const Q
     }
     const QVariant list = text.isEmpty() ? QVariant() : QVariant(parseCommaText(text));
     if (auto *combo = qobject_cast<QComboBox *>(object); combo && property == QLatin1String("Items")) {
-        assign(object, property, [combo] {
-                   QStringList items;
-                   for (int i = 0; i < combo->count(); ++i)
-                       items << combo->itemText(i);
-                   return QVariant(items);
-               },
-               [combo](const QVariant &v) {
-                   const int current = combo->currentIndex();
-                   combo->clear();
-                   combo->addItems(v.toStringList());
-                   combo->setCurrentIndex(std::min(current, combo->count() - 1));
-               },
-               list);
+        assign(
+            object, property,
+            [combo] {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items << combo->itemText(i);
+                return QVariant(items);
+            },
+            [combo](const QVariant &v) {
+                const int current = combo->currentIndex();
+                combo->clear();
+                combo->addItems(v.toStringList());
+                combo->setCurrentIndex(std::min(current, combo->count() - 1));
+            },
+            list);
         return true;
     }
     if (auto *memo = qobject_cast<QPlainTextEdit *>(object); memo && property == QLatin1String("Lines")) {
-        assign(object, property, [memo] { return QVariant(memo->toPlainText()); },
-               [memo](const QVariant &v) { memo->setPlainText(v.toString()); },
-               text.isEmpty() ? QVariant() : QVariant(parseCommaText(text).join(u'\n')));
+        assign(
+            object, property, [memo] { return QVariant(memo->toPlainText()); },
+            [memo](const QVariant &v) { memo->setPlainText(v.toString()); },
+            text.isEmpty() ? QVariant() : QVariant(parseCommaText(text).join(u'\n')));
         return true;
     }
 
-    const int index = property.contains(u'.') ? -1
-                                              : object->metaObject()->indexOfProperty(qtPropertyName(property).toLatin1());
+    const int index =
+        property.contains(u'.') ? -1 : object->metaObject()->indexOfProperty(qtPropertyName(property).toLatin1());
     if (index < 0) {
         report(QStringLiteral("%1: \"%2\" has no property for key \"%3\"").arg(m_tableName, object->objectName(), key));
         return false;
@@ -367,9 +376,9 @@ bool Translator::applyProperty(QObject *object, const QString &property, const Q
         report(QStringLiteral("%1: property of key \"%2\" takes no text").arg(m_tableName, key));
         return false;
     }
-    assign(object, property, [object, meta] { return meta.read(object); },
-           [object, meta](const QVariant &v) { meta.write(object, v); },
-           type == QMetaType::QStringList ? list : value);
+    assign(
+        object, property, [object, meta] { return meta.read(object); },
+        [object, meta](const QVariant &v) { meta.write(object, v); }, type == QMetaType::QStringList ? list : value);
     return true;
 }
 
@@ -381,11 +390,12 @@ void Translator::applyCollectionItem(QObject *object, const TranslationKey &key,
 
     if (auto *collection = dynamic_cast<TranslatableCollection *>(object)) {
         bool exists = true;
-        assign(object, slot, [=] { return collection->collectionText(key.collection, key.index, key.property); },
-               [=, &exists](const QVariant &v) {
-                   exists = collection->setCollectionText(key.collection, key.index, key.property, v.toString());
-               },
-               value);
+        assign(
+            object, slot, [=] { return collection->collectionText(key.collection, key.index, key.property); },
+            [=, &exists](const QVariant &v) {
+                exists = collection->setCollectionText(key.collection, key.index, key.property, v.toString());
+            },
+            value);
         if (!exists)
             report(QStringLiteral("%1: no collection item for key \"%2\"").arg(m_tableName, entryKey));
         return;
@@ -399,8 +409,9 @@ void Translator::applyCollectionItem(QObject *object, const TranslationKey &key,
         }
         const int column = key.index;
         // Grids bound to one shared model share its titles; give a grid its own proxy to differ.
-        assign(object, slot, [model, column] { return model->headerData(column, Qt::Horizontal); },
-               [model, column](const QVariant &v) { model->setHeaderData(column, Qt::Horizontal, v); }, value);
+        assign(
+            object, slot, [model, column] { return model->headerData(column, Qt::Horizontal); },
+            [model, column](const QVariant &v) { model->setHeaderData(column, Qt::Horizontal, v); }, value);
         return;
     }
     auto *statusBar = qobject_cast<QStatusBar *>(object);
@@ -412,11 +423,13 @@ void Translator::applyCollectionItem(QObject *object, const TranslationKey &key,
             return;
         }
         QLabel *panel = panels[key.index];
-        assign(object, slot, [panel] { return panel->text(); }, [panel](const QVariant &v) { panel->setText(v.toString()); },
-               value);
+        assign(
+            object, slot, [panel] { return panel->text(); },
+            [panel](const QVariant &v) { panel->setText(v.toString()); }, value);
         return;
     }
-    report(QStringLiteral("%1: \"%2\" has no collection for key \"%3\"").arg(m_tableName, object->objectName(), entryKey));
+    report(
+        QStringLiteral("%1: \"%2\" has no collection for key \"%3\"").arg(m_tableName, object->objectName(), entryKey));
 }
 
 QString Translator::sectionText(TranslationSection section, const QString &key) const

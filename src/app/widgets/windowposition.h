@@ -13,7 +13,8 @@ inline WindowPosition windowPosition(QWidget *window)
             [window](const QSize &frame) {
                 // The frame keeps its decoration; the window's own area gives way, never below its minimum.
                 const QSize decoration = window->frameGeometry().size() - window->size();
-                window->resize((frame - decoration).expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
+                window->resize(
+                    (frame - decoration).expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
             }};
 }
 

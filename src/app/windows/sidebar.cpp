@@ -39,8 +39,8 @@ QIcon arrowIcon(const QWidget *widget, bool down)
             option.initFrom(widget);
             option.rect = QRect(0, 0, side, side);
             option.state |= QStyle::State_Enabled;
-            widget->style()->drawPrimitive(i ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp,
-                                           &option, &painter, widget);
+            widget->style()->drawPrimitive(i ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp, &option,
+                                           &painter, widget);
             painter.end();
             arrows[i] = QIcon(pixmap);
         }
@@ -50,7 +50,9 @@ QIcon arrowIcon(const QWidget *widget, bool down)
 } // namespace
 
 SideBarItem::SideBarItem(QAction *action, QWidget *parent)
-    : QFrame(parent), m_action(action), m_button(new QToolButton(this))
+    : QFrame(parent)
+    , m_action(action)
+    , m_button(new QToolButton(this))
 {
     m_button->setObjectName(QStringLiteral("item_") + action->objectName());
     m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -84,11 +86,17 @@ void SideBarItem::setCaption(const QString &caption)
     m_button->setAccessibleName(caption);
 }
 
-QString SideBarItem::caption() const { return m_button->text(); }
+QString SideBarItem::caption() const
+{
+    return m_button->text();
+}
 
 SideBarGroup::SideBarGroup(const QString &objectName, QWidget *parent)
-    : QFrame(parent), m_header(new QToolButton(this)), m_body(new QWidget(this)),
-      m_bodyLayout(new QVBoxLayout(m_body)), m_roll(new QPropertyAnimation(m_body, "maximumHeight", this))
+    : QFrame(parent)
+    , m_header(new QToolButton(this))
+    , m_body(new QWidget(this))
+    , m_bodyLayout(new QVBoxLayout(m_body))
+    , m_roll(new QPropertyAnimation(m_body, "maximumHeight", this))
 {
     setObjectName(objectName);
     setProperty("sideBarGroup", true);
@@ -114,7 +122,10 @@ SideBarGroup::SideBarGroup(const QString &objectName, QWidget *parent)
     updateArrow();
 }
 
-QString SideBarGroup::caption() const { return m_header->text(); }
+QString SideBarGroup::caption() const
+{
+    return m_header->text();
+}
 
 void SideBarGroup::setCaption(const QString &caption)
 {
@@ -148,7 +159,10 @@ int SideBarGroup::bodyMargins() const
     return margins.left() + margins.right();
 }
 
-void SideBarGroup::setAnimationDuration(int ms) { g_rollDuration = ms; }
+void SideBarGroup::setAnimationDuration(int ms)
+{
+    g_rollDuration = ms;
+}
 
 void SideBarGroup::setStateWords(const QString &expanded, const QString &collapsed)
 {
@@ -156,7 +170,10 @@ void SideBarGroup::setStateWords(const QString &expanded, const QString &collaps
     m_collapsedWord = collapsed;
     updateArrow();
 }
-int SideBarGroup::animationDuration() { return g_rollDuration; }
+int SideBarGroup::animationDuration()
+{
+    return g_rollDuration;
+}
 
 QString SideBarGroup::collectionText(const QString &collection, int index, const QString &property) const
 {
@@ -166,8 +183,7 @@ QString SideBarGroup::collectionText(const QString &collection, int index, const
     return m_items.at(index)->caption();
 }
 
-bool SideBarGroup::setCollectionText(const QString &collection, int index, const QString &property,
-                                     const QString &text)
+bool SideBarGroup::setCollectionText(const QString &collection, int index, const QString &property, const QString &text)
 {
     if (collection != QLatin1String("Items") || property != QLatin1String("Caption") || index < 0
         || index >= m_items.size())

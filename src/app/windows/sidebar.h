@@ -63,8 +63,7 @@ public:
     static int animationDuration();
 
     QString collectionText(const QString &collection, int index, const QString &property) const override;
-    bool setCollectionText(const QString &collection, int index, const QString &property,
-                           const QString &text) override;
+    bool setCollectionText(const QString &collection, int index, const QString &property, const QString &text) override;
 
 signals:
     void collapsedChanged(bool collapsed);

@@ -40,7 +40,7 @@ QLabel *pictureLabel(const QString &name, QWidget *parent, const QRect &geometry
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
-}
+} // namespace
 
 TdlgAbout::TdlgAbout(QWidget *parent) : QDialog(parent)
 {
@@ -121,7 +121,10 @@ const QStringList &TdlgAbout::knownAddresses()
     return addresses;
 }
 
-QString TdlgAbout::webSite() { return makerWebSite(); }
+QString TdlgAbout::webSite()
+{
+    return makerWebSite();
+}
 
 void TdlgAbout::loadContent()
 {
@@ -183,9 +186,9 @@ bool TdlgAbout::isOnWebLink(const QPointF &globalPosition) const
     // The label holds nothing but its link, drawn from the left of its contents.
     const QPoint at = m_webSite->mapFromGlobal(globalPosition.toPoint());
     const QFontMetrics metrics(m_webSite->font());
-    const QRect link = QStyle::alignedRect(m_webSite->layoutDirection(), m_webSite->alignment(),
-                                           QSize(metrics.horizontalAdvance(webSite()), metrics.height()),
-                                           m_webSite->contentsRect());
+    const QRect link =
+        QStyle::alignedRect(m_webSite->layoutDirection(), m_webSite->alignment(),
+                            QSize(metrics.horizontalAdvance(webSite()), metrics.height()), m_webSite->contentsRect());
     return link.contains(at);
 }
 

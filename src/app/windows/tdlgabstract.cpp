@@ -24,8 +24,8 @@ TdlgAbstract::TdlgAbstract(QWidget *parent) : QWidget(parent), m_reAbstract(new 
     layout->addWidget(m_reAbstract);
     useDesignedPalette(this);
 
-    const LanguageCode code = LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode()
-                                                             : LanguageCode::Portuguese;
+    const LanguageCode code =
+        LanguageDispatcher::instance() ? LanguageDispatcher::instance()->languageCode() : LanguageCode::Portuguese;
     m_reAbstract->setDocumentHtml(resources::document(resources::DocumentFamily::Abstract, code));
     m_siLang = new Translator(this, QStringLiteral("TdlgAbstract"));
 }

@@ -34,7 +34,8 @@ namespace {
 
 // The page commands: the page class each shows and the message-list entry
 // that titles it. Icons are pictures named "ICON_" + the action's name.
-struct PageCommand {
+struct PageCommand
+{
     const char *action;
     const char *pageClass;
     int titleEntry;
@@ -50,14 +51,14 @@ constexpr PageCommand kPageCommands[] = {
     {"ActionOther", "TdlgOutroJogo", TdlgMain::StrTitleOutroJogo},
 };
 
-struct LanguageCommand {
+struct LanguageCommand
+{
     const char *action;
     int code;
 };
 
 constexpr LanguageCommand kLanguageCommands[] = {
-    {"ActPortuguese", 1}, {"ActGerman", 2}, {"ActEnglish", 3},
-    {"ActSpanish", 4},    {"ActFrench", 5}, {"ActItalian", 6},
+    {"ActPortuguese", 1}, {"ActGerman", 2}, {"ActEnglish", 3}, {"ActSpanish", 4}, {"ActFrench", 5}, {"ActItalian", 6},
 };
 
 // Each question is always in the language it offers.
@@ -70,7 +71,8 @@ constexpr const char *kLanguageQuestions[] = {
     "Vuoi cambiare la lingua in italiano?\r\rIl programma verrà riavviato.",
 };
 
-struct GroupSpec {
+struct GroupSpec
+{
     const char *name;
     const char *header; // header text colour
     std::initializer_list<const char *> items;
@@ -86,15 +88,17 @@ const GroupSpec kGroups[] = {
     {"XPBMilhao", "#70540c", {"ActionM1lhao"}, false},
     {"XPBEurodreams", "#7b2d8e", {"ActionDreams"}, false},
     {"XPBOutroJogo", "#1d5f6b", {"ActionOther"}, false},
-    {"XPBLanguage", "#ffffff",
-     {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"}, true},
+    {"XPBLanguage",
+     "#ffffff",
+     {"ActGerman", "ActEnglish", "ActSpanish", "ActFrench", "ActItalian", "ActPortuguese"},
+     true},
     {"XPBClose", "#ffffff", {"ActionClose"}, false},
 };
 
 constexpr int kSideBarWidth = 166; // the designed width; captions that need more widen it
 
-constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto", "XPBEuromilhoes", "XPBMilhao",
-                                       "XPBEurodreams", "XPBOutroJogo"};
+constexpr const char *kGameGroups[] = {"XPBTotobola", "XPBTotoloto",   "XPBEuromilhoes",
+                                       "XPBMilhao",   "XPBEurodreams", "XPBOutroJogo"};
 
 TdlgMain::UpdateHandler &updateHandler()
 {
@@ -117,13 +121,13 @@ TdlgMain::RestartHandler &restartHandler()
 } // namespace
 
 TdlgMain::TdlgMain(QWidget *parent)
-    : QMainWindow(parent),
-      m_actions(this, [](const QString &name) { return programIcon(QStringLiteral("ICON_") + name); })
+    : QMainWindow(parent)
+    , m_actions(this, [](const QString &name) { return programIcon(QStringLiteral("ICON_") + name); })
 {
     setObjectName(QStringLiteral("TdlgMain"));
     setWindowTitle(QStringLiteral("Aleatorium"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
 
     m_strList = new StringListHolder(this);
     m_strList->setObjectName(QStringLiteral("StrList"));
@@ -174,7 +178,8 @@ TdlgMain::TdlgMain(QWidget *parent)
     connect(m_siLang, &Translator::translated, this, &TdlgMain::fitSideBar);
     fitSideBar();
     connectCollapseRules();
-    PageRegistry::instance().add(QStringLiteral("TdlgAbstract"), [](QWidget *parent) { return new TdlgAbstract(parent); });
+    PageRegistry::instance().add(QStringLiteral("TdlgAbstract"),
+                                 [](QWidget *parent) { return new TdlgAbstract(parent); });
 
     // Step and tool buttons of every later window use this cursor.
     try {
@@ -190,9 +195,15 @@ TdlgMain::TdlgMain(QWidget *parent)
 
 TdlgMain::~TdlgMain() = default;
 
-QAction *TdlgMain::action(const QString &name) const { return m_actions.find(name); }
+QAction *TdlgMain::action(const QString &name) const
+{
+    return m_actions.find(name);
+}
 
-QString TdlgMain::strEntry(int index) const { return m_strList->item(index); }
+QString TdlgMain::strEntry(int index) const
+{
+    return m_strList->item(index);
+}
 
 void TdlgMain::createActions()
 {
@@ -203,18 +214,23 @@ void TdlgMain::createActions()
     for (const PageCommand &command : kPageCommands) {
         const QString pageClass = QString::fromLatin1(command.pageClass);
         const int title = command.titleEntry;
-        add(QString::fromLatin1(command.action), [this, pageClass, title] { ShowPage(pageClass, title); },
+        add(
+            QString::fromLatin1(command.action), [this, pageClass, title] { ShowPage(pageClass, title); },
             [this, pageClass] { return m_tmp != pageClass && PageRegistry::instance().contains(pageClass); });
     }
-    add(QStringLiteral("ActionAbout"), [this] { showAbout(); }, [this] { return m_about.isNull(); });
-    add(QStringLiteral("ActUpdates"), [this] { checkForUpdates(true); }, [] { return true; });
-    QAction *exit = add(QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
+    add(
+        QStringLiteral("ActionAbout"), [this] { showAbout(); }, [this] { return m_about.isNull(); });
+    add(
+        QStringLiteral("ActUpdates"), [this] { checkForUpdates(true); }, [] { return true; });
+    QAction *exit = add(
+        QStringLiteral("ActionClose"), [this] { close(); }, [] { return true; });
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     exit->setShortcutContext(Qt::ApplicationShortcut);
 
     for (const LanguageCommand &command : kLanguageCommands) {
         const int code = command.code;
-        add(QString::fromLatin1(command.action), [this, code] { switchLanguage(code); },
+        add(
+            QString::fromLatin1(command.action), [this, code] { switchLanguage(code); },
             [code] { return languageNumber(LanguageDispatcher::instance()->languageCode()) != code; });
     }
     m_showAbstract = m_actions.at(QStringLiteral("ActionAbstract"));
@@ -300,7 +316,7 @@ bool TdlgMain::ShowPage(const QString &pageClass, int titleEntry)
 QString TdlgMain::captionFor(int titleEntry) const
 {
     return strEntry(StrProgramName) + QStringLiteral(" ( ") + strEntry(StrVersion) + QLatin1Char(' ') + programVersion()
-        + QStringLiteral(" ) ") + QStringLiteral(" - ") + strEntry(titleEntry);
+           + QStringLiteral(" ) ") + QStringLiteral(" - ") + strEntry(titleEntry);
 }
 
 void TdlgMain::updateCaption()
@@ -323,12 +339,18 @@ void TdlgMain::showEvent(QShowEvent *event)
     }
 }
 
-void TdlgMain::setUpdateHandler(UpdateHandler handler) { updateHandler() = std::move(handler); }
+void TdlgMain::setUpdateHandler(UpdateHandler handler)
+{
+    updateHandler() = std::move(handler);
+}
 void TdlgMain::setRestartHandler(RestartHandler handler)
 {
     restartHandler() = handler ? std::move(handler) : RestartHandler([] { return RestartProgram(); });
 }
-void TdlgMain::setUpdateOptions(std::optional<UpdateOptions> options) { updateOptions() = std::move(options); }
+void TdlgMain::setUpdateOptions(std::optional<UpdateOptions> options)
+{
+    updateOptions() = std::move(options);
+}
 
 void TdlgMain::checkForUpdates(bool report)
 {
@@ -342,12 +364,16 @@ void TdlgMain::checkForUpdates(bool report)
             return;
         m_updateRun->cancel();
     }
-    const auto noNews = [this] { m_mgDlg->information(strEntry(StrInformation), strEntry(StrNoNewVersion) + QStringLiteral("\r\r") + strEntry(StrUpToDate)); };
+    const auto noNews = [this] {
+        m_mgDlg->information(strEntry(StrInformation),
+                             strEntry(StrNoNewVersion) + QStringLiteral("\r\r") + strEntry(StrUpToDate));
+    };
     const int language = languageNumber(LanguageDispatcher::instance()->languageCode());
     // A successful restart has already asked the application to quit; the
     // shutdown file work then runs as on any close.
-    m_updateRun = startUpdateCheck(this, language, report, noNews, [] { return restartHandler()(); },
-                                   updateOptions().value_or(UpdateOptions::defaults()));
+    m_updateRun = startUpdateCheck(
+        this, language, report, noNews, [] { return restartHandler()(); },
+        updateOptions().value_or(UpdateOptions::defaults()));
 }
 
 void TdlgMain::showAbout()

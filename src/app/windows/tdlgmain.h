@@ -31,11 +31,11 @@ public:
         StrVersion = 0,
         StrInformation = 1,
         StrAttention = 2,
-        StrFirstPrize = 3,       // "1º prémio"; the ordinals of the later tiers follow it
-        StrEuroHits = 16,        // the hits of the Euromilhões tiers, from the first tier on
-        StrLotoHits = 29,        // likewise of the Totoloto
-        StrBolaHits = 35,        // of the Totobola
-        StrDreamsHits = 39,      // of the Eurodreams
+        StrFirstPrize = 3,  // "1º prémio"; the ordinals of the later tiers follow it
+        StrEuroHits = 16,   // the hits of the Euromilhões tiers, from the first tier on
+        StrLotoHits = 29,   // likewise of the Totoloto
+        StrBolaHits = 35,   // of the Totobola
+        StrDreamsHits = 39, // of the Eurodreams
         StrTranslationError = 45,
         StrUpdates = 46,
         StrProgramName = 47,
@@ -43,7 +43,7 @@ public:
         StrUpdateNow = 49,
         StrNoNewVersion = 50,
         StrUpToDate = 51,
-        StrTitleAbstract = 52,   // the page titles of the window caption
+        StrTitleAbstract = 52, // the page titles of the window caption
         StrTitleTotobola = 53,
         StrTitleTotoloto = 54,
         StrTitleM1lhao = 55,

@@ -56,8 +56,8 @@ int permille(qint64 part, qint64 whole)
 
 } // namespace
 
-UpdateWizard::UpdateWizard(const QString &languageCode, const UpdateWizardTexts &texts,
-                           const UpdateOptions &options, RestartFunction restart, QWidget *parent)
+UpdateWizard::UpdateWizard(const QString &languageCode, const UpdateWizardTexts &texts, const UpdateOptions &options,
+                           RestartFunction restart, QWidget *parent)
     : QWizard(parent)
     , m_languageCode(languageCode)
     , m_texts(texts)
@@ -202,8 +202,7 @@ int UpdateWizard::nextId() const
 {
     // Pages with nothing to show are passed over.
     switch (currentId()) {
-    case WelcomePage:
-        return VersionPage;
+    case WelcomePage: return VersionPage;
     case VersionPage:
         if (!m_check.info.whatsNew.isEmpty())
             return WhatsNewPage;
@@ -212,12 +211,9 @@ int UpdateWizard::nextId() const
         if (!m_check.info.license.isEmpty())
             return LicensePage;
         [[fallthrough]];
-    case LicensePage:
-        return DownloadPage;
-    case DownloadPage:
-        return CompletePage;
-    default:
-        return -1;
+    case LicensePage: return DownloadPage;
+    case DownloadPage: return CompletePage;
+    default: return -1;
     }
 }
 
@@ -273,7 +269,8 @@ void UpdateWizard::showCheck(const UpdateCheck &check)
     if (isValidVersion(check.info.version)) {
         QString line = text("NewVersion") + QLatin1String(": ") + check.info.version;
         if (check.info.date.isValid())
-            line += QLatin1String(" (") + check.info.date.toString(QLatin1String(UpdateFormat::DateFormat)) + QLatin1Char(')');
+            line += QLatin1String(" (") + check.info.date.toString(QLatin1String(UpdateFormat::DateFormat))
+                    + QLatin1Char(')');
         m_newVersion->setText(line);
     }
     if (check.isNewer()) {
@@ -299,15 +296,12 @@ void UpdateWizard::startDownload()
     m_totalProgress->setValue(0);
     delete m_installer;
     m_installer = new UpdateInstaller(m_options, m_check.info, this);
-    connect(m_installer, &UpdateInstaller::fileStarted, this, [this](int, const QString &name) {
-        m_fileName->setText(name);
-    });
-    connect(m_installer, &UpdateInstaller::fileProgress, this, [this](qint64 received, qint64 size) {
-        m_currentProgress->setValue(permille(received, size));
-    });
-    connect(m_installer, &UpdateInstaller::totalProgress, this, [this](qint64 received, qint64 total) {
-        m_totalProgress->setValue(permille(received, total));
-    });
+    connect(m_installer, &UpdateInstaller::fileStarted, this,
+            [this](int, const QString &name) { m_fileName->setText(name); });
+    connect(m_installer, &UpdateInstaller::fileProgress, this,
+            [this](qint64 received, qint64 size) { m_currentProgress->setValue(permille(received, size)); });
+    connect(m_installer, &UpdateInstaller::totalProgress, this,
+            [this](qint64 received, qint64 total) { m_totalProgress->setValue(permille(received, total)); });
     connect(m_installer, &UpdateInstaller::finished, this, &UpdateWizard::showInstallResult);
     m_installer->start();
 }
@@ -381,8 +375,8 @@ void UpdateCheckRun::start()
     if (m_report) {
         // Asked for: show that it works, and let it be stopped.
         const UpdateWizardTexts texts = updateWizardTexts(m_languageCode);
-        m_busy = new QProgressDialog(texts.value(QStringLiteral("Checking")), texts.value(QStringLiteral("CancelButton")),
-                                     0, 0, m_parent);
+        m_busy = new QProgressDialog(texts.value(QStringLiteral("Checking")),
+                                     texts.value(QStringLiteral("CancelButton")), 0, 0, m_parent);
         m_busy->setObjectName(QStringLiteral("updateCheckBusy"));
         m_busy->setWindowTitle(QGuiApplication::applicationDisplayName());
         m_busy->setAccessibleName(texts.value(QStringLiteral("Checking")));
@@ -457,8 +451,7 @@ void UpdateCheckRun::end(UpdateOutcome outcome)
     deleteLater();
 }
 
-UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report,
-                                 const std::function<void()> &noNews,
+UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report, const std::function<void()> &noNews,
                                  const UpdateWizard::RestartFunction &restart, const UpdateOptions &options)
 {
     auto *run = new UpdateCheckRun(parent, languageCode, report, noNews, restart, options);
@@ -466,8 +459,7 @@ UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report,
     return run;
 }
 
-UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report,
-                             const std::function<void()> &noNews,
+UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report, const std::function<void()> &noNews,
                              const UpdateWizard::RestartFunction &restart, const UpdateOptions &options)
 {
     UpdateOutcome outcome = UpdateOutcome::Cancelled;

@@ -20,11 +20,11 @@ class QRadioButton;
 class QTextBrowser;
 
 enum class UpdateOutcome {
-    NoNews,       // nothing newer, or the check failed
-    Cancelled,    // the user stopped the check
-    Closed,       // the wizard was left before the update was complete
-    Installed,    // the new files are in place; the old program still runs
-    Restarting,   // installed, and the restart function succeeded
+    NoNews,     // nothing newer, or the check failed
+    Cancelled,  // the user stopped the check
+    Closed,     // the wizard was left before the update was complete
+    Installed,  // the new files are in place; the old program still runs
+    Restarting, // installed, and the restart function succeeded
 };
 
 class UpdateWizard : public QWizard
@@ -125,13 +125,11 @@ private:
 };
 
 // Starts an UpdateCheckRun in the language (1 PT ... 6 IT) and returns at once.
-UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report,
-                                 const std::function<void()> &noNews,
+UpdateCheckRun *startUpdateCheck(QWidget *parent, int languageCode, bool report, const std::function<void()> &noNews,
                                  const UpdateWizard::RestartFunction &restart,
                                  const UpdateOptions &options = UpdateOptions::defaults());
 
 // The same, waiting for the outcome in an event loop that still takes input.
-UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report,
-                             const std::function<void()> &noNews,
+UpdateOutcome runUpdateCheck(QWidget *parent, int languageCode, bool report, const std::function<void()> &noNews,
                              const UpdateWizard::RestartFunction &restart,
                              const UpdateOptions &options = UpdateOptions::defaults());

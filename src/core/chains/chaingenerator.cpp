@@ -140,14 +140,14 @@ private:
         CalcStep quotient;
         if (low == 1) {
             const int below = factorialStep(high);
-            quotient = chain::quotient(0, m_game.keep(number(c.n) + " ! / " + number(high) + " !"),
-                                       chain::edit(top), chain::edit(below), waits({top, below}));
+            quotient = chain::quotient(0, m_game.keep(number(c.n) + " ! / " + number(high) + " !"), chain::edit(top),
+                                       chain::edit(below), waits({top, below}));
         } else {
             const int r = factorialStep(c.r);
             const int rest = factorialStep(c.n - c.r);
             const QByteArray denominator = number(c.r) + " ! * " + number(c.n - c.r) + " !";
-            const int product = add(chain::product(0, m_game.keep(denominator), chain::edit(r), chain::edit(rest),
-                                                   waits({r, rest})));
+            const int product =
+                add(chain::product(0, m_game.keep(denominator), chain::edit(r), chain::edit(rest), waits({r, rest})));
             quotient = chain::quotient(0, m_game.keep(number(c.n) + " ! / (" + denominator + ")"), chain::edit(top),
                                        chain::edit(product), waits({top, product}));
         }
@@ -187,7 +187,8 @@ ChainOutcome runChain(const PrizeStepChain &chain, const QLocale &locale)
     ChainOutcome outcome;
     for (const CalcStep &step : chain.steps) {
         edits.remove(step.step);
-        const stepchain::Result result = stepchain::run(step, [&](int s) { return edits.value(s); }, locale);
+        const stepchain::Result result = stepchain::run(
+            step, [&](int s) { return edits.value(s); }, locale);
         edits.insert(step.step, result.text);
         if (step.ncf)
             outcome.ncf = BigInteger::parse(result.text).toString();

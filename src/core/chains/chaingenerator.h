@@ -12,7 +12,8 @@
 #include <vector>
 
 class GeneratedGame;
-std::optional<GeneratedGame> generateGame(const GameDescription &description, QList<DescriptionFault> *faults = nullptr);
+std::optional<GeneratedGame> generateGame(const GameDescription &description,
+                                          QList<DescriptionFault> *faults = nullptr);
 
 // Owns its steps and every caption and literal they point to, so the chains stay valid as long as the
 // object lives; moving it keeps them valid, copying is not offered.
@@ -45,15 +46,14 @@ private:
 inline constexpr int kDecimalOddsBelow = 10;
 
 // The chains of a sound description (see validate); nullopt, with the faults in *faults, otherwise.
-std::optional<GeneratedGame> generateGame(const GameDescription &description,
-                                          QList<DescriptionFault> *faults);
+std::optional<GeneratedGame> generateGame(const GameDescription &description, QList<DescriptionFault> *faults);
 
 // What pressing every step of a chain in order leaves behind.
 struct ChainOutcome
 {
-    QString ncf;      // digits of the step marked ncf; empty when the chain has none (the jackpot computes ncp)
-    QString odds;     // the odds step's text as the page shows it, without the line break
-    QString percent;  // the stored percentage
+    QString ncf;     // digits of the step marked ncf; empty when the chain has none (the jackpot computes ncp)
+    QString odds;    // the odds step's text as the page shows it, without the line break
+    QString percent; // the stored percentage
     bool stored = false;
 };
 

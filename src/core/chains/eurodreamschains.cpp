@@ -94,12 +94,9 @@ constexpr CalcStep kTier6[] = {
 };
 
 constexpr PrizeStepChain kChains[] = {
-    {1, "6 N + 1 NS", "BMP_DREAMS1P", kTier1, 1},
-    {2, "6 N + 0 NS", "BMP_DREAMS2P", kTier2, 2},
-    {3, "5 N", "BMP_DREAMS3P", kTier3, 3},
-    {4, "4 N", "BMP_DREAMS4P", kTier4, 4},
-    {5, "3 N", "BMP_DREAMS5P", kTier5, 5},
-    {6, "2 N", "BMP_DREAMS6P", kTier6, 6},
+    {1, "6 N + 1 NS", "BMP_DREAMS1P", kTier1, 1}, {2, "6 N + 0 NS", "BMP_DREAMS2P", kTier2, 2},
+    {3, "5 N", "BMP_DREAMS3P", kTier3, 3},        {4, "4 N", "BMP_DREAMS4P", kTier4, 4},
+    {5, "3 N", "BMP_DREAMS5P", kTier5, 5},        {6, "2 N", "BMP_DREAMS6P", kTier6, 6},
 };
 
 } // namespace

@@ -189,18 +189,12 @@ constexpr CalcStep kTier13[] = {
 };
 
 constexpr PrizeStepChain kChains[] = {
-    {1, "5N + 2E", "BMP_EURO1P", kTier1, 1},
-    {2, "5N + 1E", "BMP_EURO2P", kTier2, 2},
-    {3, "5N + 0E", "BMP_EURO3P", kTier3, 3},
-    {4, "4N + 2E", "BMP_EURO4P", kTier4, 4},
-    {5, "4N + 1E", "BMP_EURO5P", kTier5, 5},
-    {6, "3N + 2E", "BMP_EURO6P", kTier6, 6},
-    {7, "4N + 0E", "BMP_EURO7P", kTier7, 7},
-    {8, "2N + 2E", "BMP_EURO8P", kTier8, 8},
-    {9, "3N + 1E", "BMP_EURO9P", kTier9, 9},
-    {10, "3N + 0E", "BMP_EURO10P", kTier10, 10},
-    {11, "1N + 2E", "BMP_EURO11P", kTier11, 11},
-    {12, "2N + 1E", "BMP_EURO12P", kTier12, 12},
+    {1, "5N + 2E", "BMP_EURO1P", kTier1, 1},     {2, "5N + 1E", "BMP_EURO2P", kTier2, 2},
+    {3, "5N + 0E", "BMP_EURO3P", kTier3, 3},     {4, "4N + 2E", "BMP_EURO4P", kTier4, 4},
+    {5, "4N + 1E", "BMP_EURO5P", kTier5, 5},     {6, "3N + 2E", "BMP_EURO6P", kTier6, 6},
+    {7, "4N + 0E", "BMP_EURO7P", kTier7, 7},     {8, "2N + 2E", "BMP_EURO8P", kTier8, 8},
+    {9, "3N + 1E", "BMP_EURO9P", kTier9, 9},     {10, "3N + 0E", "BMP_EURO10P", kTier10, 10},
+    {11, "1N + 2E", "BMP_EURO11P", kTier11, 11}, {12, "2N + 1E", "BMP_EURO12P", kTier12, 12},
     {13, "2N + 0E", "BMP_EURO13P", kTier13, 13},
 };
 

@@ -121,24 +121,29 @@ QString faultText(const DescriptionFault &fault)
     case Kind::PoolTooLarge:
         return QStringLiteral("The %1 holds %2 numbers: its first step would compute %2 !, and the calculator "
                               "goes up to %3 !.")
-            .arg(pool).arg(fault.value).arg(fault.limit);
-    case Kind::NoTiers:
-        return QStringLiteral("The game has no prize tier.");
+            .arg(pool)
+            .arg(fault.value)
+            .arg(fault.limit);
+    case Kind::NoTiers: return QStringLiteral("The game has no prize tier.");
     case Kind::TierExceeds:
         return QStringLiteral("Tier %1 asks for %2 matches in the %3, which draws only %4.")
-            .arg(fault.tier).arg(fault.value).arg(pool).arg(fault.limit);
+            .arg(fault.tier)
+            .arg(fault.value)
+            .arg(pool)
+            .arg(fault.limit);
     case Kind::TierNegative:
         return QStringLiteral("Tier %1 asks for %2 matches in the %3.").arg(fault.tier).arg(fault.value).arg(pool);
     case Kind::TierImpossible:
         return QStringLiteral("Tier %1 cannot happen: with %2 matches in the %3 the other numbers picked "
                               "outnumber the %4 numbers not drawn.")
-            .arg(fault.tier).arg(fault.value).arg(pool).arg(fault.limit);
+            .arg(fault.tier)
+            .arg(fault.value)
+            .arg(pool)
+            .arg(fault.limit);
     case Kind::TierNoSecond:
         return QStringLiteral("Tier %1 counts second-pool matches, but the game has no second pool.").arg(fault.tier);
-    case Kind::TierEmpty:
-        return QStringLiteral("Tier %1 asks for nothing: every ticket would win it.").arg(fault.tier);
-    case Kind::TierDuplicate:
-        return QStringLiteral("Tier %1 is the same as tier %2.").arg(fault.tier).arg(fault.value);
+    case Kind::TierEmpty: return QStringLiteral("Tier %1 asks for nothing: every ticket would win it.").arg(fault.tier);
+    case Kind::TierDuplicate: return QStringLiteral("Tier %1 is the same as tier %2.").arg(fault.tier).arg(fault.value);
     }
     return QString();
 }
@@ -205,15 +210,14 @@ const QList<GamePreset> &gamePresets()
     // Only tiers the two-pool model holds: UK Lotto's and La Primitiva's bonus balls come from the main pool
     // and La Primitiva's refund number is not a prize tier of its own here.
     static const QList<GamePreset> presets{
-        {"eurojackpot", game("EuroJackpot", {50, 5}, Pool{12, 2},
-                             "5+2,5+1,5+0,4+2,4+1,3+2,4+0,2+2,3+1,3+0,1+2,2+1")},
+        {"eurojackpot", game("EuroJackpot", {50, 5}, Pool{12, 2}, "5+2,5+1,5+0,4+2,4+1,3+2,4+0,2+2,3+1,3+0,1+2,2+1")},
         {"powerball", game("Powerball", {69, 5}, Pool{26, 1}, "5+1,5+0,4+1,4+0,3+1,3+0,2+1,1+1,0+1")},
         {"megamillions", game("Mega Millions", {70, 5}, Pool{24, 1}, "5+1,5+0,4+1,4+0,3+1,3+0,2+1,1+1,0+1")},
         {"uklotto", game("UK Lotto", {59, 6}, std::nullopt, "6,5,4,3,2")},
         {"primitiva", game("La Primitiva", {49, 6}, std::nullopt, "6,5,4,3")},
         {"totoloto", game("Totoloto", {49, 5}, Pool{13, 1}, "5+1,5+0,4+any,3+any,2+any,any+1")},
-        {"euromillions", game("EuroMillions", {50, 5}, Pool{12, 2},
-                              "5+2,5+1,5+0,4+2,4+1,3+2,4+0,2+2,3+1,3+0,1+2,2+1,2+0")},
+        {"euromillions",
+         game("EuroMillions", {50, 5}, Pool{12, 2}, "5+2,5+1,5+0,4+2,4+1,3+2,4+0,2+2,3+1,3+0,1+2,2+1,2+0")},
         {"eurodreams", game("EuroDreams", {40, 6}, Pool{5, 1}, "6+1,6+0,5+any,4+any,3+any,2+any")},
     };
     return presets;
@@ -230,7 +234,8 @@ const GamePreset *findPreset(const QString &shortName)
 
 std::optional<GameDescription> parsePools(const QString &text, QString *error)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*(?:\\+\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*)?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*(?:\\+\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*)?$"));
     const QRegularExpressionMatch match = form.match(text);
     const auto count = [&](int group) { return parseCount(match.captured(group)); };
     if (!match.hasMatch() || !count(1) || !count(2)) {
@@ -265,9 +270,11 @@ std::optional<QList<Tier>> parseTiers(const QString &text, bool hasSecondPool, Q
         std::optional<int> main = part(parts.value(0));
         std::optional<int> second = parts.size() == 2 ? part(parts.at(1)) : std::optional<int>(Tier::kAny);
         if (parts.size() > 2 || !main || !second || (parts.size() == 2 && !hasSecondPool && *second != Tier::kAny)) {
-            *error = hasSecondPool
-                ? QStringLiteral("'%1' is not a tier: write main+second matches, e.g. 5+1, 4+any or any+1.").arg(item)
-                : QStringLiteral("'%1' is not a tier: the game has one pool, write its matches, e.g. 5.").arg(item);
+            *error =
+                hasSecondPool
+                    ? QStringLiteral("'%1' is not a tier: write main+second matches, e.g. 5+1, 4+any or any+1.")
+                          .arg(item)
+                    : QStringLiteral("'%1' is not a tier: the game has one pool, write its matches, e.g. 5.").arg(item);
             return std::nullopt;
         }
         tiers.append({*main, *second});

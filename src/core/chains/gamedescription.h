@@ -31,10 +31,10 @@ struct Tier
 
 struct GameDescription
 {
-    QString name;                  // a preset's public name, or the user's own; only displayed
+    QString name; // a preset's public name, or the user's own; only displayed
     Pool main;
     std::optional<Pool> second;
-    QList<Tier> tiers;             // in prize order
+    QList<Tier> tiers; // in prize order
 
     // "50/5+12/2" or "35/7": how the command line and the results database write the pools.
     QString poolsText() const;
@@ -49,17 +49,17 @@ inline constexpr int kLargestFactorial = 100;
 struct DescriptionFault
 {
     enum class Kind {
-        PoolSize,        // a pool with no numbers (value: the size given; second: which pool)
-        DrawnCount,      // nothing drawn (value: the count given)
-        DrawnExceeds,    // more drawn than the pool holds (value: drawn, limit: size)
-        PoolTooLarge,    // a step would compute value !, beyond limit ! (kLargestFactorial)
-        NoTiers,         // no tier at all
-        TierExceeds,     // more matches than drawn (tier: 1.., value: matches, limit: drawn)
-        TierNegative,    // fewer than no matches (value: matches)
-        TierImpossible,  // the misses cannot be drawn from the numbers not drawn (value: matches)
-        TierNoSecond,    // second-pool matches given for a game without a second pool
-        TierEmpty,       // both parts "any": every ticket would win
-        TierDuplicate,   // the same pair as an earlier tier (value: that tier's number)
+        PoolSize,       // a pool with no numbers (value: the size given; second: which pool)
+        DrawnCount,     // nothing drawn (value: the count given)
+        DrawnExceeds,   // more drawn than the pool holds (value: drawn, limit: size)
+        PoolTooLarge,   // a step would compute value !, beyond limit ! (kLargestFactorial)
+        NoTiers,        // no tier at all
+        TierExceeds,    // more matches than drawn (tier: 1.., value: matches, limit: drawn)
+        TierNegative,   // fewer than no matches (value: matches)
+        TierImpossible, // the misses cannot be drawn from the numbers not drawn (value: matches)
+        TierNoSecond,   // second-pool matches given for a game without a second pool
+        TierEmpty,      // both parts "any": every ticket would win
+        TierDuplicate,  // the same pair as an earlier tier (value: that tier's number)
     };
     Kind kind = Kind::NoTiers;
     bool secondPool = false; // the fault is about the second pool
@@ -90,7 +90,7 @@ QList<Tier> everyTier(const Pool &main, const std::optional<Pool> &second);
 
 struct GamePreset
 {
-    const char *shortName;   // "powerball": the command line's name
+    const char *shortName; // "powerball": the command line's name
     GameDescription description;
 };
 

@@ -49,8 +49,8 @@ QString describe(const PrizeStepChain &chain, const CalcStep &step)
 
 QString objectName(const char *prefix, int tier, int step)
 {
-    return QString::fromLatin1(prefix) + (tier > 0 ? QString::number(tier) : QString()) + u'_'
-        + QString::number(step) + u'P';
+    return QString::fromLatin1(prefix) + (tier > 0 ? QString::number(tier) : QString()) + u'_' + QString::number(step)
+           + u'P';
 }
 
 QString markerObjectName(Marker marker, int tier)
@@ -157,8 +157,7 @@ QStringList check(const PrizeStepChain &chain)
             if (step.number < 0)
                 faults << where + QStringLiteral(": negative factorial");
             break;
-        default:
-            break;
+        default: break;
         }
         if (step.kind == StepKind::OddsStep && step.odds == OddsForm::Power && !step.text)
             faults << where + QStringLiteral(": power odds without a base");
@@ -167,7 +166,8 @@ QStringList check(const PrizeStepChain &chain)
                 if (operand->source == Operand::Source::None)
                     faults << where + QStringLiteral(": an operand is missing");
                 if (operand->isEdit() && !earlier(operand->value))
-                    faults << where + QStringLiteral(": reads step %1, which is not an earlier step").arg(operand->value);
+                    faults << where
+                                  + QStringLiteral(": reads step %1, which is not an earlier step").arg(operand->value);
                 if (operand->source == Operand::Source::Literal && !operand->literal)
                     faults << where + QStringLiteral(": literal operand without text");
             }
@@ -192,14 +192,9 @@ Result compute(const CalcStep &step, const EditText &editText, const QLocale &lo
     Result result;
     result.storesOdds = step.kind == StepKind::OddsStep;
     switch (step.kind) {
-    case StepKind::FactorialStep:
-        result.text = DecimalFactorial(step.number);
-        return result;
-    case StepKind::LiteralStep:
-        result.text = QString::fromLatin1(step.text);
-        return result;
-    default:
-        break;
+    case StepKind::FactorialStep: result.text = DecimalFactorial(step.number); return result;
+    case StepKind::LiteralStep: result.text = QString::fromLatin1(step.text); return result;
+    default: break;
     }
 
     if (step.kind == StepKind::PowerStep || (step.kind == StepKind::OddsStep && step.odds == OddsForm::Power)) {
@@ -229,8 +224,8 @@ Result compute(const CalcStep &step, const EditText &editText, const QLocale &lo
     }
 
     const BigInteger dividend = a;
-    const bool multiplies = step.kind == StepKind::ProductStep
-        || (step.kind == StepKind::OddsStep && step.odds == OddsForm::Product);
+    const bool multiplies =
+        step.kind == StepKind::ProductStep || (step.kind == StepKind::OddsStep && step.odds == OddsForm::Product);
     if (multiplies) {
         a.multiply(b);
         if (step.factor != 0)

@@ -45,8 +45,8 @@ struct Operand
 {
     enum class Source { None, Edit, Literal, Factorial };
     Source source = Source::None;
-    int value = 0;                   // Edit: the step whose result edit is read; Factorial: n
-    const char *literal = nullptr;   // Literal: decimal text, parsed like an edit's text
+    int value = 0;                 // Edit: the step whose result edit is read; Factorial: n
+    const char *literal = nullptr; // Literal: decimal text, parsed like an edit's text
 
     constexpr bool isEdit() const { return source == Source::Edit; }
 };
@@ -75,48 +75,78 @@ struct StepList
 
 struct CalcStep
 {
-    int step = 0;                         // 1.. within the tier; the controls are named after it
+    int step = 0; // 1.. within the tier; the controls are named after it
     StepKind kind = StepKind::FactorialStep;
-    const char *caption = "";             // the action's caption, the formula (designed text)
-    int number = 0;                       // FactorialStep: n; PowerStep and power odds: the exponent
-    const char *text = nullptr;           // LiteralStep: the text written; PowerStep and power odds: the base
-    Operand a;                            // ProductStep, QuotientStep, OddsStep: operand A
-    Operand b;                            //   and operand B
-    std::int64_t factor = 0;              // fixed k: the product times k, the quotient div k; 0 = none
-    OddsForm odds = OddsForm::Quotient;   // OddsStep only
-    StepList enabledBy;                   // edits that must all be non-empty; empty = always enabled
+    const char *caption = "";           // the action's caption, the formula (designed text)
+    int number = 0;                     // FactorialStep: n; PowerStep and power odds: the exponent
+    const char *text = nullptr;         // LiteralStep: the text written; PowerStep and power odds: the base
+    Operand a;                          // ProductStep, QuotientStep, OddsStep: operand A
+    Operand b;                          //   and operand B
+    std::int64_t factor = 0;            // fixed k: the product times k, the quotient div k; 0 = none
+    OddsForm odds = OddsForm::Quotient; // OddsStep only
+    StepList enabledBy;                 // edits that must all be non-empty; empty = always enabled
     Marker marker = Marker::None;
-    bool ncf = false;                     // the step yields the tier's number of favourable cases
-    const char *buttonCaption = nullptr;  // the button's own caption, when it differs from the action's
-    const char *captionKey = nullptr;     // a word of the page's table that stands for the caption per language
-    const char *labelKey = nullptr;       // a word of the page's table that replaces the numbered label
+    bool ncf = false;                    // the step yields the tier's number of favourable cases
+    const char *buttonCaption = nullptr; // the button's own caption, when it differs from the action's
+    const char *captionKey = nullptr;    // a word of the page's table that stands for the caption per language
+    const char *labelKey = nullptr;      // a word of the page's table that replaces the numbered label
 
-    constexpr CalcStep marked(Marker m) const { CalcStep s = *this; s.marker = m; return s; }
-    constexpr CalcStep yieldsNcf() const { CalcStep s = *this; s.ncf = true; return s; }
+    constexpr CalcStep marked(Marker m) const
+    {
+        CalcStep s = *this;
+        s.marker = m;
+        return s;
+    }
+    constexpr CalcStep yieldsNcf() const
+    {
+        CalcStep s = *this;
+        s.ncf = true;
+        return s;
+    }
     // The product (or odds product) is multiplied by k after A * B.
-    constexpr CalcStep times(std::int64_t k) const { CalcStep s = *this; s.factor = k; return s; }
+    constexpr CalcStep times(std::int64_t k) const
+    {
+        CalcStep s = *this;
+        s.factor = k;
+        return s;
+    }
     // The quotient (or odds quotient) is divided by k after A div B.
-    constexpr CalcStep dividedBy(std::int64_t k) const { CalcStep s = *this; s.factor = k; return s; }
-    constexpr CalcStep withButtonCaption(const char *c) const { CalcStep s = *this; s.buttonCaption = c; return s; }
-    constexpr CalcStep labelledBy(const char *key) const { CalcStep s = *this; s.labelKey = key; return s; }
+    constexpr CalcStep dividedBy(std::int64_t k) const
+    {
+        CalcStep s = *this;
+        s.factor = k;
+        return s;
+    }
+    constexpr CalcStep withButtonCaption(const char *c) const
+    {
+        CalcStep s = *this;
+        s.buttonCaption = c;
+        return s;
+    }
+    constexpr CalcStep labelledBy(const char *key) const
+    {
+        CalcStep s = *this;
+        s.labelKey = key;
+        return s;
+    }
 
     // Product, quotient and the odds computed like them read operands and pass their result through
     // the memo, so their edits end with CR LF; the others write their value directly.
     constexpr bool isComputing() const
     {
         return kind == StepKind::ProductStep || kind == StepKind::QuotientStep
-            || (kind == StepKind::OddsStep && odds != OddsForm::Power);
+               || (kind == StepKind::OddsStep && odds != OddsForm::Power);
     }
 };
 
 // One prize tier: its tab, picture and steps, and the results row its odds step writes.
 struct PrizeStepChain
 {
-    int tier = 0;                        // 1..; 0 for a page with a single chain and no tiers
-    const char *tabCaption = "";         // designed caption of the tab Prize_<tier>
-    const char *picture = "";            // banner picture resource ("BMP_DREAMS1P")
+    int tier = 0;                // 1..; 0 for a page with a single chain and no tiers
+    const char *tabCaption = ""; // designed caption of the tab Prize_<tier>
+    const char *picture = "";    // banner picture resource ("BMP_DREAMS1P")
     std::span<const CalcStep> steps;
-    int resultsRow = 0;                  // ID written by the odds step; 0 = the chain stores nothing
+    int resultsRow = 0; // ID written by the odds step; 0 = the chain stores nothing
 };
 
 namespace chain {
@@ -130,10 +160,19 @@ constexpr StepList after(Steps... steps)
     return StepList{{int(steps)...}};
 }
 
-constexpr Operand edit(int step) { return {Operand::Source::Edit, step, nullptr}; }
-constexpr Operand literal(const char *digits) { return {Operand::Source::Literal, 0, digits}; }
+constexpr Operand edit(int step)
+{
+    return {Operand::Source::Edit, step, nullptr};
+}
+constexpr Operand literal(const char *digits)
+{
+    return {Operand::Source::Literal, 0, digits};
+}
 // n! computed on the spot and shown nowhere.
-constexpr Operand fresh(int n) { return {Operand::Source::Factorial, n, nullptr}; }
+constexpr Operand fresh(int n)
+{
+    return {Operand::Source::Factorial, n, nullptr};
+}
 
 constexpr CalcStep factorial(int step, const char *caption, int n, StepList enabledBy)
 {
@@ -246,9 +285,9 @@ QStringList check(const PrizeStepChain &chain);
 
 struct Result
 {
-    QString text;          // the new text of the step's own result edit
+    QString text; // the new text of the step's own result edit
     bool storesOdds = false;
-    QString percent;       // odds steps: 100 / N, 11 decimals and " %"; empty when N is not positive
+    QString percent; // odds steps: 100 / N, 11 decimals and " %"; empty when N is not positive
     // An odds step whose N is not positive (only typed operands get there): it has no percentage, and
     // its row must not be written.
     bool invalidOdds = false;

@@ -63,12 +63,9 @@ constexpr CalcStep kTier6[] = {
 };
 
 constexpr PrizeStepChain kChains[] = {
-    {1, "5 N + NS", "BMP_LOTO1P", kTier1, 1},
-    {2, "5 N", "BMP_LOTO2P", kTier2, 2},
-    {3, "4 N", "BMP_LOTO3P", kTier3, 3},
-    {4, "3 N", "BMP_LOTO4P", kTier4, 4},
-    {5, "2 N", "BMP_LOTO5P", kTier5, 5},
-    {6, "Nº da sorte", "BMP_LOTO6P", kTier6, 6},
+    {1, "5 N + NS", "BMP_LOTO1P", kTier1, 1}, {2, "5 N", "BMP_LOTO2P", kTier2, 2},
+    {3, "4 N", "BMP_LOTO3P", kTier3, 3},      {4, "3 N", "BMP_LOTO4P", kTier4, 4},
+    {5, "2 N", "BMP_LOTO5P", kTier5, 5},      {6, "Nº da sorte", "BMP_LOTO6P", kTier6, 6},
 };
 
 } // namespace

@@ -129,8 +129,8 @@ bool writeAll(QFile &out, const char *data, qint64 length, platform::FileProblem
 }
 
 // Runs the keystream from in to out; out is written through writeAll's checks.
-bool transform(QIODevice &in, const QString &inName, QIODevice &out, const QString &outName,
-               const QString &passPhrase, QFile *checkedOut, const Failure &fail)
+bool transform(QIODevice &in, const QString &inName, QIODevice &out, const QString &outName, const QString &passPhrase,
+               QFile *checkedOut, const Failure &fail)
 {
     Rc4 rc4(keyFor(passPhrase));
     char block[kBlockSize];
@@ -145,8 +145,7 @@ bool transform(QIODevice &in, const QString &inName, QIODevice &out, const QStri
             return true;
         rc4.apply(block, got);
         platform::FileProblem cause = platform::FileProblem::Other;
-        const bool written = checkedOut ? writeAll(*checkedOut, block, got, &cause)
-                                        : out.write(block, got) == got;
+        const bool written = checkedOut ? writeAll(*checkedOut, block, got, &cause) : out.write(block, got) == got;
         if (!written)
             return fail(cannot("write", outName, cause, out.errorString()), cause);
     }
@@ -157,15 +156,11 @@ bool transform(QIODevice &in, const QString &inName, QIODevice &out, const QStri
 QString fileProblemText(platform::FileProblem problem)
 {
     switch (problem) {
-    case platform::FileProblem::DiskFull:
-        return QStringLiteral("the disk is full.");
-    case platform::FileProblem::PermissionDenied:
-        return QStringLiteral("permission denied.");
-    case platform::FileProblem::Missing:
-        return QStringLiteral("no such file or folder.");
+    case platform::FileProblem::DiskFull: return QStringLiteral("the disk is full.");
+    case platform::FileProblem::PermissionDenied: return QStringLiteral("permission denied.");
+    case platform::FileProblem::Missing: return QStringLiteral("no such file or folder.");
     case platform::FileProblem::None:
-    case platform::FileProblem::Other:
-        break;
+    case platform::FileProblem::Other: break;
     }
     return QStringLiteral("the system reports an error.");
 }
@@ -182,12 +177,12 @@ QString builtInPassPhrase()
 
 bool DataFileCipher(QIODevice &in, QIODevice &out, const QString &passPhrase, QString *error)
 {
-    return transform(in, QStringLiteral("standard input"), out, QStringLiteral("standard output"),
-                     passPhrase, nullptr, Failure{error, nullptr});
+    return transform(in, QStringLiteral("standard input"), out, QStringLiteral("standard output"), passPhrase, nullptr,
+                     Failure{error, nullptr});
 }
 
-bool DataFileCipher(const QString &src, const QString &dst, const QString &passPhrase,
-                    bool encipher, QString *error, platform::FileProblem *problem)
+bool DataFileCipher(const QString &src, const QString &dst, const QString &passPhrase, bool encipher, QString *error,
+                    platform::FileProblem *problem)
 {
     Q_UNUSED(encipher);
     const Failure fail{error, problem};
@@ -243,8 +238,7 @@ bool DataFileCipher(const QString &src, const QString &dst, const QString &passP
     if (!platform::syncFile(out.handle())) {
         const FileProblem cause = platform::lastFileProblem();
         discard();
-        return fail(cannot("write", dst, cause, QStringLiteral("the data could not be forced onto the disk.")),
-                    cause);
+        return fail(cannot("write", dst, cause, QStringLiteral("the data could not be forced onto the disk.")), cause);
     }
     out.close();
     if (out.error() != QFileDevice::NoError) {
@@ -264,8 +258,7 @@ bool DataFileCipher(const QString &src, const QString &dst, const QString &passP
     return true;
 }
 
-bool DataFileMatches(const QString &enciphered, const QString &plain, const QString &passPhrase,
-                     QString *error)
+bool DataFileMatches(const QString &enciphered, const QString &plain, const QString &passPhrase, QString *error)
 {
     QFile in(enciphered);
     QFile original(plain);

@@ -23,13 +23,11 @@ QString builtInPassPhrase();
 // disk) leaves any earlier dst untouched. A dst that is no regular file (a terminal,
 // a pipe, /dev/stdout) is written in place. Returns false with a reason in *error and
 // its cause in *problem.
-bool DataFileCipher(const QString &src, const QString &dst, const QString &passPhrase,
-                    bool encipher, QString *error = nullptr,
-                    platform::FileProblem *problem = nullptr);
+bool DataFileCipher(const QString &src, const QString &dst, const QString &passPhrase, bool encipher,
+                    QString *error = nullptr, platform::FileProblem *problem = nullptr);
 
 // The same transform between two open devices (standard input and output).
-bool DataFileCipher(QIODevice &in, QIODevice &out, const QString &passPhrase,
-                    QString *error = nullptr);
+bool DataFileCipher(QIODevice &in, QIODevice &out, const QString &passPhrase, QString *error = nullptr);
 
 // True when enciphered deciphers to exactly the bytes of plain: the check that a
 // written data file can be read back before its plain copy is removed.

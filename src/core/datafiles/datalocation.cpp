@@ -49,7 +49,7 @@ bool isPrivateFolder(const QString &path)
         return false;
 #endif
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     return !(info.permissions() & others) && info.isWritable();
 }
 
@@ -86,13 +86,12 @@ DataLocation chooseDataLocation(const QString &programFolder, const QProcessEnvi
     location.dataFolder = QDir(userDataHome(environment)).filePath(kFolderName);
     const QString runtime = absoluteVariable(environment, QStringLiteral("XDG_RUNTIME_DIR"));
     location.workFolder = !runtime.isEmpty() && isPrivateFolder(runtime)
-        ? QDir(runtime).filePath(kFolderName)
-        : QDir(location.dataFolder).filePath(QStringLiteral("d"));
+                              ? QDir(runtime).filePath(kFolderName)
+                              : QDir(location.dataFolder).filePath(QStringLiteral("d"));
     return location;
 }
 
-bool writeFreshDataFiles(const QString &folder, const QString &passPhrase, LanguageCode language,
-                         QString *error)
+bool writeFreshDataFiles(const QString &folder, const QString &passPhrase, LanguageCode language, QString *error)
 {
     QString reason;
     const auto fail = [&](const QString &message) {
@@ -124,8 +123,7 @@ bool writeFreshDataFiles(const QString &folder, const QString &passPhrase, Langu
     return true;
 }
 
-bool prepareDataFolder(const DataLocation &location, const QString &passPhrase, LanguageCode language,
-                       QString *error)
+bool prepareDataFolder(const DataLocation &location, const QString &passPhrase, LanguageCode language, QString *error)
 {
     if (location.portable)
         return true;
@@ -136,7 +134,8 @@ bool prepareDataFolder(const DataLocation &location, const QString &passPhrase, 
     const bool made = !folder.exists();
     if (made && !QDir().mkpath(location.dataFolder)) {
         if (error)
-            *error = QStringLiteral("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(location.dataFolder));
+            *error =
+                QStringLiteral("Cannot create the folder '%1'.").arg(QDir::toNativeSeparators(location.dataFolder));
         return false;
     }
     if (made)

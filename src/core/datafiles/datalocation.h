@@ -26,14 +26,12 @@ DataLocation chooseDataLocation(const QString &programFolder,
 // it (owner-only) and writes fresh files, the settings in `language`. A portable
 // folder and a folder with files are left as they are. On failure nothing made here
 // stays, and *error says why.
-bool prepareDataFolder(const DataLocation &location, const QString &passPhrase, LanguageCode language,
-                       QString *error);
+bool prepareDataFolder(const DataLocation &location, const QString &passPhrase, LanguageCode language, QString *error);
 
 // Writes a fresh probable.dll (empty results) and a sets.dll with the default
 // settings in `language` into the existing folder, both enciphered under passPhrase.
 // Neither file is left when one cannot be written.
-bool writeFreshDataFiles(const QString &folder, const QString &passPhrase, LanguageCode language,
-                         QString *error);
+bool writeFreshDataFiles(const QString &folder, const QString &passPhrase, LanguageCode language, QString *error);
 
 // The interface language of a locale when it is one of the program's six (the C locale
 // reads as English), else Portuguese.

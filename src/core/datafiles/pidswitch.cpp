@@ -7,8 +7,8 @@ constexpr qsizetype kSwitchLength = 4; // "/pid" or "-pid"
 bool isSwitch(const QString &parameter)
 {
     return parameter.size() >= kSwitchLength
-        && (parameter.front() == QLatin1Char('/') || parameter.front() == QLatin1Char('-'))
-        && parameter.mid(1, 3).compare(QLatin1String("pid"), Qt::CaseInsensitive) == 0;
+           && (parameter.front() == QLatin1Char('/') || parameter.front() == QLatin1Char('-'))
+           && parameter.mid(1, 3).compare(QLatin1String("pid"), Qt::CaseInsensitive) == 0;
 }
 
 bool startsLikeSwitch(const QString &parameter)

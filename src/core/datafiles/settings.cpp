@@ -53,7 +53,8 @@ QString settingsFilePath()
 
 void setSettingsFilePath(const QString &path)
 {
-    registeredSettingsPath() = path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    registeredSettingsPath() =
+        path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 void removeStaleSettingsLock(const QString &path)
@@ -125,7 +126,8 @@ struct Span64
     qint64 left, top, width, height;
     qint64 overlapArea(const QRect &r) const
     {
-        const qint64 w = std::min<qint64>(left + width, qint64(r.left()) + r.width()) - std::max<qint64>(left, r.left());
+        const qint64 w =
+            std::min<qint64>(left + width, qint64(r.left()) + r.width()) - std::max<qint64>(left, r.left());
         const qint64 h = std::min<qint64>(top + height, qint64(r.top()) + r.height()) - std::max<qint64>(top, r.top());
         return w > 0 && h > 0 ? w * h : 0;
     }
@@ -159,8 +161,10 @@ QRect onScreenFrame(const QPoint &topLeft, const QSize &size)
     // than needed.
     const QRect available = target->availableGeometry();
     const QSize fitted = frameSize.boundedTo(available.size());
-    const qint64 x = std::clamp<qint64>(topLeft.x(), available.left(), qint64(available.left()) + available.width() - fitted.width());
-    const qint64 y = std::clamp<qint64>(topLeft.y(), available.top(), qint64(available.top()) + available.height() - fitted.height());
+    const qint64 x = std::clamp<qint64>(topLeft.x(), available.left(),
+                                        qint64(available.left()) + available.width() - fitted.width());
+    const qint64 y = std::clamp<qint64>(topLeft.y(), available.top(),
+                                        qint64(available.top()) + available.height() - fitted.height());
     return QRect(QPoint(int(x), int(y)), fitted);
 }
 

@@ -13,7 +13,7 @@ class LanguageDispatcher;
 // The main window as the settings see it, so the core needs no widgets.
 struct WindowPosition
 {
-    std::function<QPoint()> position;          // top-left of the frame
+    std::function<QPoint()> position; // top-left of the frame
     std::function<void(const QPoint &)> move;
     std::function<QSize()> size;               // optional; frame size for the on-screen check
     std::function<void(const QSize &)> resize; // optional; the frame's new size when the screen is smaller

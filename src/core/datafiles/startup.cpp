@@ -55,8 +55,7 @@ bool isReadableSettings(const QString &path)
 bool isNewerLeftover(const QString &plain, const QString &enciphered)
 {
     const QFileInfo plainInfo(plain);
-    return plainInfo.isFile()
-        && plainInfo.lastModified() > QFileInfo(enciphered).lastModified();
+    return plainInfo.isFile() && plainInfo.lastModified() > QFileInfo(enciphered).lastModified();
 }
 
 QString native(const QString &path)
@@ -68,9 +67,9 @@ QString native(const QString &path)
 void removeUnfinishedWrites(const QString &folder)
 {
     QDir dir(folder);
-    const QStringList leftovers = dir.entryList(
-        {kSettingsEnciphered + QStringLiteral(".new-*"), kDatabaseEnciphered + QStringLiteral(".new-*")},
-        QDir::Files | QDir::Hidden);
+    const QStringList leftovers =
+        dir.entryList({kSettingsEnciphered + QStringLiteral(".new-*"), kDatabaseEnciphered + QStringLiteral(".new-*")},
+                      QDir::Files | QDir::Hidden);
     for (const QString &name : leftovers)
         dir.remove(name);
 }
@@ -93,15 +92,12 @@ QString startupText(const char *key, const char *english, LanguageCode language)
 QString fileProblemText(platform::FileProblem problem, LanguageCode language)
 {
     switch (problem) {
-    case platform::FileProblem::DiskFull:
-        return startupText("DiskFull", "the disk is full.", language);
+    case platform::FileProblem::DiskFull: return startupText("DiskFull", "the disk is full.", language);
     case platform::FileProblem::PermissionDenied:
         return startupText("PermissionDenied", "permission denied.", language);
-    case platform::FileProblem::Missing:
-        return startupText("Missing", "no such file or folder.", language);
+    case platform::FileProblem::Missing: return startupText("Missing", "no such file or folder.", language);
     case platform::FileProblem::None:
-    case platform::FileProblem::Other:
-        break;
+    case platform::FileProblem::Other: break;
     }
     return fileProblemText(problem);
 }
@@ -120,7 +116,8 @@ StartupWarning startupWarning(StartupWarning::Kind kind, const QString &reason, 
     switch (kind) {
     case Kind::MissingSettings:
         return {kind, attention,
-                t("MissingSettingsText", "File 'sets.dll' was not founded on computer.\rThe default settings will be used."),
+                t("MissingSettingsText",
+                  "File 'sets.dll' was not founded on computer.\rThe default settings will be used."),
                 more,
                 t("MissingSettingsDetails", "The file will be created when you close the program.\r"
                                             "Please, do not change nor delete the file!")};
@@ -172,13 +169,11 @@ void waitForPredecessor(const QStringList &arguments)
         platform::waitForProcessEnd(*pid);
 }
 
-DataFileSession::DataFileSession(const QString &folder, WarningPresenter presenter,
-                                 const QString &passPhrase)
+DataFileSession::DataFileSession(const QString &folder, WarningPresenter presenter, const QString &passPhrase)
     : m_folder(QDir(folder).absolutePath())
     , m_presenter(std::move(presenter))
     , m_passPhrase(passPhrase.isNull() ? builtInPassPhrase() : passPhrase)
-{
-}
+{}
 
 DataFileSession::~DataFileSession() = default;
 
@@ -235,8 +230,7 @@ DataFileSession::Outcome DataFileSession::begin()
     // system drops this lock when its process dies, so a crash never blocks a start.
     m_lock = std::make_unique<platform::InstanceLock>(QDir(m_folder).filePath(kLockFile));
     switch (m_lock->tryLock()) {
-    case platform::InstanceLock::Result::Locked:
-        break;
+    case platform::InstanceLock::Result::Locked: break;
     case platform::InstanceLock::Result::HeldByOther:
         warn(StartupWarning::Kind::AlreadyRunning);
         return Outcome::AlreadyRunning;
@@ -249,28 +243,30 @@ DataFileSession::Outcome DataFileSession::begin()
     const QString work = workFolder();
     const QFileInfo workInfo(work);
     if (workInfo.isSymLink() || (workInfo.exists() && !workInfo.isDir())) {
-        warn(StartupWarning::Kind::FolderUnusable,
-             text("NotAFolder", "'%1' is not a folder.").arg(native(work)));
+        warn(StartupWarning::Kind::FolderUnusable, text("NotAFolder", "'%1' is not a folder.").arg(native(work)));
         return Outcome::Failed;
     }
     const bool madeWork = !workInfo.exists();
     errno = 0;
     if (!QDir().mkpath(work)) {
-        warn(StartupWarning::Kind::FolderUnusable,
-             text("CannotCreate", "Cannot create '%1': %2").arg(native(work), problemText(platform::lastFileProblem())));
+        warn(
+            StartupWarning::Kind::FolderUnusable,
+            text("CannotCreate", "Cannot create '%1': %2").arg(native(work), problemText(platform::lastFileProblem())));
         return Outcome::Failed;
     }
     // The plain copies must stay private: a d made by someone else may be read by them.
     if (!platform::isOwnFolder(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
              text("ForeignFolder", "The folder '%1' belongs to another user, who could read your data. "
-                                   "Remove it or ask its owner to remove it.").arg(native(work)));
+                                   "Remove it or ask its owner to remove it.")
+                 .arg(native(work)));
         return Outcome::Failed;
     }
     if (!platform::protectFolder(work)) {
         warn(StartupWarning::Kind::FolderUnusable,
              text("NotPrivate", "The folder '%1' cannot be made private to you, so others could read "
-                                "your data.").arg(native(work)));
+                                "your data.")
+                 .arg(native(work)));
         if (madeWork)
             QDir(work).removeRecursively();
         return Outcome::Failed;
@@ -384,8 +380,7 @@ DataFileSession::Outcome DataFileSession::restoreDatabase()
     return Outcome::Ready;
 }
 
-bool DataFileSession::writeBack(const QString &plain, const QString &enciphered,
-                                QStringList &failures) const
+bool DataFileSession::writeBack(const QString &plain, const QString &enciphered, QStringList &failures) const
 {
     QString reason;
     platform::FileProblem problem = platform::FileProblem::Other;

@@ -70,8 +70,7 @@ public:
 
     // folder is where the data files lie and d is made; the program passes the
     // current directory at start. Every path is made absolute here, once.
-    DataFileSession(const QString &folder, WarningPresenter presenter,
-                    const QString &passPhrase = QString());
+    DataFileSession(const QString &folder, WarningPresenter presenter, const QString &passPhrase = QString());
     ~DataFileSession();
     DataFileSession(const DataFileSession &) = delete;
     DataFileSession &operator=(const DataFileSession &) = delete;

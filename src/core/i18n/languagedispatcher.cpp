@@ -4,8 +4,7 @@ namespace {
 LanguageDispatcher *s_instance = nullptr;
 }
 
-LanguageDispatcher::LanguageDispatcher(QObject *parent)
-    : QObject(parent)
+LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("siLangDispatcher"));
     if (!s_instance)

@@ -12,8 +12,7 @@ namespace {
 
 QString s_root = QStringLiteral(":/");
 
-const char *const kResourceWords[kLanguageCount] = {"PORTUGUESE", "GERMAN", "ENGLISH",
-                                                    "SPANISH",    "FRENCH", "ITALIAN"};
+const char *const kResourceWords[kLanguageCount] = {"PORTUGUESE", "GERMAN", "ENGLISH", "SPANISH", "FRENCH", "ITALIAN"};
 const char *const kShortCodes[kLanguageCount] = {"PT", "DE", "EN", "ES", "FR", "IT"};
 
 QString resourcePath(const QString &folder, const QString &file)
@@ -35,8 +34,7 @@ MissingResource::MissingResource(const QString &name, const QString &path)
     : std::runtime_error(QStringLiteral("Missing resource %1 (%2)").arg(name, path).toStdString())
     , m_name(name)
     , m_path(path)
-{
-}
+{}
 
 QString resourceWord(LanguageCode code)
 {
@@ -108,8 +106,8 @@ QString withWebSite(const QString &html, const QString &webSite)
 
 QString document(const QString &name)
 {
-    const QString html = QString::fromUtf8(
-        readResource(name, resourcePath(QStringLiteral("texts"), name + QLatin1String(".html"))));
+    const QString html =
+        QString::fromUtf8(readResource(name, resourcePath(QStringLiteral("texts"), name + QLatin1String(".html"))));
     return withWebSite(html, makerWebSite());
 }
 

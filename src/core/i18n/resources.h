@@ -46,9 +46,18 @@ QString withWebSite(const QString &html, const QString &webSite);
 
 // The HTML text of texts/<name>.html, with the maker's web site filled in.
 QString document(const QString &name);
-inline QString document(DocumentFamily family, LanguageCode code) { return document(documentName(family, code)); }
-inline QString document(Game game, LanguageCode code) { return document(documentName(game, code)); }
-inline QString document(Game game, int tier, LanguageCode code) { return document(documentName(game, tier, code)); }
+inline QString document(DocumentFamily family, LanguageCode code)
+{
+    return document(documentName(family, code));
+}
+inline QString document(Game game, LanguageCode code)
+{
+    return document(documentName(game, code));
+}
+inline QString document(Game game, int tier, LanguageCode code)
+{
+    return document(documentName(game, tier, code));
+}
 
 // pictures/<name>.svg ("BMP_OMEGA"), as its file path or its bytes.
 QString picturePath(const QString &name);

@@ -1,8 +1,6 @@
 #include "core/i18n/stringlistholder.h"
 
-StringListHolder::StringListHolder(QObject *parent, const QStringList &items)
-    : QObject(parent)
-    , m_items(items)
+StringListHolder::StringListHolder(QObject *parent, const QStringList &items) : QObject(parent), m_items(items)
 {
     setObjectName(QStringLiteral("StrList"));
 }

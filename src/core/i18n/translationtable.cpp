@@ -15,16 +15,16 @@ constexpr QChar kStoredCr(0x0019);
 constexpr QChar kStoredLf(0x001A);
 
 const char *const kSectionNames[kTranslationSectionCount] = {
-    "stCaptions_Unicode",     "stHints_Unicode",   "stDisplayLabels_Unicode", "stFonts_Unicode",
-    "stMultiLines_Unicode",   "stDlgsCaptions_Unicode", "stStrings_Unicode",  "stOtherStrings_Unicode",
-    "stLocales_Unicode",      "stCollections_Unicode",  "stCharSets_Unicode"};
+    "stCaptions_Unicode",   "stHints_Unicode",        "stDisplayLabels_Unicode", "stFonts_Unicode",
+    "stMultiLines_Unicode", "stDlgsCaptions_Unicode", "stStrings_Unicode",       "stOtherStrings_Unicode",
+    "stLocales_Unicode",    "stCollections_Unicode",  "stCharSets_Unicode"};
 
 // Standard-dialog captions and free strings are keyed by plain words ("No To All"),
 // every other section by the objects they translate.
 bool keysNameObjects(TranslationSection section)
 {
     return section != TranslationSection::DlgsCaptions && section != TranslationSection::Strings
-        && section != TranslationSection::Locales;
+           && section != TranslationSection::Locales;
 }
 
 bool isIdentifier(QStringView s)
@@ -59,8 +59,8 @@ std::optional<QString> unescapeCell(QStringView cell, QString *error)
     for (qsizetype i = 0; i < cell.size(); ++i) {
         const QChar c = cell[i];
         if (c == kDelimiter || c == kStoredCr || c == kStoredLf) {
-            *error = QStringLiteral("control character U+%1 cannot be stored")
-                         .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            *error =
+                QStringLiteral("control character U+%1 cannot be stored").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             return std::nullopt;
         }
         if (c != u'\\') {
@@ -76,9 +76,7 @@ std::optional<QString> unescapeCell(QStringView cell, QString *error)
         case 'r': out += u'\r'; break;
         case 'n': out += u'\n'; break;
         case 't': out += u'\t'; break;
-        default:
-            *error = QStringLiteral("unknown escape \\%1").arg(cell[i]);
-            return std::nullopt;
+        default: *error = QStringLiteral("unknown escape \\%1").arg(cell[i]); return std::nullopt;
         }
     }
     return out;
@@ -293,8 +291,8 @@ TranslationTable TranslationTable::fromBinary(const QByteArray &data, const QStr
             section = translationSectionFromName(line);
             inUnknownSection = !section;
             if (!section)
-                table.addProblem(lineNumber, QStringLiteral("unknown section \"%1\"; its entries are skipped")
-                                                 .arg(line.toString()));
+                table.addProblem(
+                    lineNumber, QStringLiteral("unknown section \"%1\"; its entries are skipped").arg(line.toString()));
             continue;
         }
         if (!section) {
@@ -307,7 +305,9 @@ TranslationTable TranslationTable::fromBinary(const QByteArray &data, const QStr
         const qsizetype texts = cells.size() - (cells.back().isEmpty() ? 2 : 1);
         if (texts != kLanguageCount) {
             table.addProblem(lineNumber, QStringLiteral("entry \"%1\" has %2 texts instead of %3; skipped")
-                                             .arg(key).arg(texts).arg(kLanguageCount));
+                                             .arg(key)
+                                             .arg(texts)
+                                             .arg(kLanguageCount));
             continue;
         }
         if (!cells.back().isEmpty()) {
@@ -378,8 +378,9 @@ TranslationTable TranslationTable::fromSource(const QString &text, const QString
         }
         const QStringList cells = line.split(u'\t');
         if (cells.size() > kLanguageCount + 1) {
-            table.addProblem(lineNumber, QStringLiteral("%1 texts; a key takes at most %2")
-                                             .arg(cells.size() - 1).arg(kLanguageCount));
+            table.addProblem(
+                lineNumber,
+                QStringLiteral("%1 texts; a key takes at most %2").arg(cells.size() - 1).arg(kLanguageCount));
             continue;
         }
         QString key = cells.front();
@@ -411,8 +412,8 @@ TranslationTable TranslationTable::fromSource(const QString &text, const QString
 
         const QRegularExpressionMatch item = listItemPattern.match(key);
         const bool isListItem = *section == TranslationSection::MultiLines && item.hasMatch();
-        const bool anyExplicitEmpty = std::find(explicitlyEmpty.begin(), explicitlyEmpty.end(), true)
-                                   != explicitlyEmpty.end();
+        const bool anyExplicitEmpty =
+            std::find(explicitlyEmpty.begin(), explicitlyEmpty.end(), true) != explicitlyEmpty.end();
         if (anyExplicitEmpty && !isListItem) {
             table.addProblem(lineNumber, QStringLiteral("\\e marks empty list items only"));
             continue;
@@ -427,7 +428,8 @@ TranslationTable TranslationTable::fromSource(const QString &text, const QString
             auto it = lists.find(listKey);
             if (it == lists.end()) {
                 if (plain[static_cast<int>(*section)].contains(listKey)) {
-                    table.addProblem(lineNumber, QStringLiteral("\"%1\" is written both whole and by items").arg(listKey));
+                    table.addProblem(lineNumber,
+                                     QStringLiteral("\"%1\" is written both whole and by items").arg(listKey));
                     continue;
                 }
                 it = lists.insert(listKey, PendingList{*section, lineNumber, {}, {}, {}});
@@ -491,8 +493,10 @@ TranslationTable TranslationTable::fromSource(const QString &text, const QString
                 QStringList missing;
                 for (int index : list->emptyItems[i])
                     missing << QString::number(index);
-                table.addProblem(list->line, QStringLiteral("language %1 of \"%2\" lacks items %3 (write \\e for an empty item)")
-                                                 .arg(i + 1).arg(key, missing.join(QLatin1String(", "))));
+                table.addProblem(list->line,
+                                 QStringLiteral("language %1 of \"%2\" lacks items %3 (write \\e for an empty item)")
+                                     .arg(i + 1)
+                                     .arg(key, missing.join(QLatin1String(", "))));
                 continue;
             }
             QStringList items;

@@ -7,8 +7,14 @@
 
 namespace {
 
-mpz_ptr z(BigInteger &value) { return BigIntegerAccess::get(value); }
-mpz_srcptr z(const BigInteger &value) { return BigIntegerAccess::get(value); }
+mpz_ptr z(BigInteger &value)
+{
+    return BigIntegerAccess::get(value);
+}
+mpz_srcptr z(const BigInteger &value)
+{
+    return BigIntegerAccess::get(value);
+}
 
 bool leavesDividendAsIs(mpz_srcptr divisor)
 {

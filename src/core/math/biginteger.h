@@ -65,10 +65,7 @@ public:
 
     int compare(const BigInteger &other) const;
     bool operator==(const BigInteger &other) const { return compare(other) == 0; }
-    std::strong_ordering operator<=>(const BigInteger &other) const
-    {
-        return compare(other) <=> 0;
-    }
+    std::strong_ordering operator<=>(const BigInteger &other) const { return compare(other) <=> 0; }
 
     bool isZero() const;
     bool isNegative() const;

@@ -12,10 +12,7 @@ struct BigIntegerAccess
     static_assert(sizeof(__mpz_struct) <= sizeof(BigInteger::m_value), "storage too small for mpz_t");
     static_assert(alignof(__mpz_struct) <= alignof(decltype(BigInteger::m_value)), "storage misaligned for mpz_t");
 
-    static mpz_ptr get(BigInteger &value)
-    {
-        return std::launder(reinterpret_cast<mpz_ptr>(value.m_value.bytes));
-    }
+    static mpz_ptr get(BigInteger &value) { return std::launder(reinterpret_cast<mpz_ptr>(value.m_value.bytes)); }
     static mpz_srcptr get(const BigInteger &value)
     {
         return std::launder(reinterpret_cast<mpz_srcptr>(value.m_value.bytes));

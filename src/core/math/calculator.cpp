@@ -28,8 +28,8 @@ NumberEntry checkNumberEntry(QStringView text, Negative negative)
     const bool minus = negative == Negative::Kept && digits.startsWith(u'-');
     if (digits.startsWith(u'+') || minus)
         digits = digits.mid(1);
-    const bool readable = !digits.isEmpty()
-            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool readable =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!readable)
         return {QStringLiteral("0"), 0, CalculatorError::NumberNotValid};
 

@@ -20,14 +20,14 @@ enum class CalculatorError {
 
 struct CalculatorResult
 {
-    QString text;               // the memo line; empty when nothing is shown
+    QString text;                           // the memo line; empty when nothing is shown
     std::optional<CalculatorError> warning; // to show before the line
 };
 
 struct NumberEntry
 {
-    QString text;               // the number edit's text after the check
-    int value = 0;              // 0 to 100, for the spinner
+    QString text;  // the number edit's text after the check
+    int value = 0; // 0 to 100, for the spinner
     std::optional<CalculatorError> warning;
 };
 

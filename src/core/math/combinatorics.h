@@ -18,10 +18,10 @@ inline constexpr std::int64_t MaximumChooseOperand = 10'000'000;
 
 enum class CountingError {
     None,
-    EmptyOperand,     // A or B not given
-    NegativeOperand,  // counting needs A, B >= 0
-    OperandTooLarge,  // A above MaximumChooseOperand, or a result above MaximumPowerDigits digits
-    DivisorIsZero,    // A mod 0
+    EmptyOperand,    // A or B not given
+    NegativeOperand, // counting needs A, B >= 0
+    OperandTooLarge, // A above MaximumChooseOperand, or a result above MaximumPowerDigits digits
+    DivisorIsZero,   // A mod 0
 };
 
 struct CountingResult
@@ -51,8 +51,8 @@ public:
 
     struct Entry
     {
-        QString operation;   // the button's caption: "A *  B", "C(A, B)", "50 !"
-        QString a;           // operands as typed (empty when unused)
+        QString operation; // the button's caption: "A *  B", "C(A, B)", "50 !"
+        QString a;         // operands as typed (empty when unused)
         QString b;
         BigInteger result;
     };

@@ -14,7 +14,7 @@ QString withDecimalPoint(QString digits, const QLocale &locale)
     if (digits.size() <= decimals)
         digits.prepend(QString(decimals + 1 - digits.size(), u'0'));
     return digits.left(digits.size() - decimals) + locale.decimalPoint() + digits.right(decimals)
-            + QStringLiteral(" %");
+           + QStringLiteral(" %");
 }
 
 } // namespace

@@ -14,8 +14,7 @@ QString oddsPercentText(const BigInteger &odds, const QLocale &locale = QLocale(
 
 // The same for odds N = numerator / denominator, that is 100 * denominator /
 // numerator, still exact. Empty unless numerator > 0 and denominator >= 0.
-QString oddsPercentText(const BigInteger &numerator, const BigInteger &denominator,
-                        const QLocale &locale = QLocale());
+QString oddsPercentText(const BigInteger &numerator, const BigInteger &denominator, const QLocale &locale = QLocale());
 
 // The same for odds already in floating point (5.5177... gives
 // "18,12327075485 %"). Empty when the odds are not a positive finite number.

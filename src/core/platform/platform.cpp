@@ -6,7 +6,7 @@
 QString platform::restartCommandLine()
 {
     return QLatin1Char('"') + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-        + QLatin1String("\" /pid:") + QString::number(currentProcessId());
+           + QLatin1String("\" /pid:") + QString::number(currentProcessId());
 }
 
 bool RestartProgram()

@@ -116,9 +116,10 @@ bool platform::startInstance(const QString &program, qint64 pid)
 
 bool platform::isOwnFolder(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::geteuid();
+           && info.st_uid == ::geteuid();
 }
 
 bool platform::protectFolder(const QString &path)
@@ -127,9 +128,10 @@ bool platform::protectFolder(const QString &path)
     if (!isOwnFolder(path))
         return false;
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {};
     return ::chmod(name.constData(), S_IRWXU) == 0 && ::lstat(name.constData(), &info) == 0
-        && (info.st_mode & 07777) == S_IRWXU;
+           && (info.st_mode & 07777) == S_IRWXU;
 }
 
 void platform::releaseFolder(const QString &path)
@@ -141,20 +143,15 @@ void platform::releaseFolder(const QString &path)
 platform::FileProblem platform::lastFileProblem()
 {
     switch (errno) {
-    case 0:
-        return FileProblem::None;
+    case 0: return FileProblem::None;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return FileProblem::DiskFull;
+    case EFBIG: return FileProblem::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return FileProblem::PermissionDenied;
-    case ENOENT:
-        return FileProblem::Missing;
-    default:
-        return FileProblem::Other;
+    case EROFS: return FileProblem::PermissionDenied;
+    case ENOENT: return FileProblem::Missing;
+    default: return FileProblem::Other;
     }
 }
 
@@ -182,10 +179,7 @@ bool platform::replaceFile(const QString &from, const QString &to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-platform::InstanceLock::InstanceLock(const QString &path)
-    : m_path(path)
-{
-}
+platform::InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
 
 platform::InstanceLock::~InstanceLock()
 {
@@ -196,8 +190,7 @@ platform::InstanceLock::Result platform::InstanceLock::tryLock()
 {
     if (isLocked())
         return Result::Locked;
-    const int fd = ::open(QFile::encodeName(m_path).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(strerror(errno));
         return Result::Failed;
@@ -216,8 +209,8 @@ platform::InstanceLock::Result platform::InstanceLock::tryLock()
     }
     // The process id is only for people looking at the file; the lock is what counts.
     const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0)
-        [[maybe_unused]] const auto written = ::write(fd, pid.constData(), size_t(pid.size()));
+    if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+        const auto written = ::write(fd, pid.constData(), size_t(pid.size()));
     m_handle = fd;
     m_error.clear();
     return Result::Locked;
@@ -242,8 +235,7 @@ void platform::installSessionEndHandler(std::function<void()> onEnd)
         qWarning("Cannot watch for the end of the session: %s", strerror(errno));
         return;
     }
-    auto *notifier = new QSocketNotifier(sessionEndPipe[0], QSocketNotifier::Read,
-                                         QCoreApplication::instance());
+    auto *notifier = new QSocketNotifier(sessionEndPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char buffer[16];
         while (::read(sessionEndPipe[0], buffer, sizeof buffer) > 0) {
@@ -252,7 +244,8 @@ void platform::installSessionEndHandler(std::function<void()> onEnd)
             sessionEndCallback();
     });
 
-    struct sigaction action {};
+    struct sigaction action
+    {};
     action.sa_handler = onSessionEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -47,16 +47,15 @@ qint64 platform::currentProcessId()
 
 bool platform::startInstance(const QString &program, qint64 pid)
 {
-    const QString line = QLatin1Char('"') + QDir::toNativeSeparators(program)
-        + QLatin1String("\" /pid:") + QString::number(pid);
+    const QString line =
+        QLatin1Char('"') + QDir::toNativeSeparators(program) + QLatin1String("\" /pid:") + QString::number(pid);
     std::vector<wchar_t> buffer(line.size() + 1, 0);
     line.toWCharArray(buffer.data());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
         return false;
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
@@ -82,20 +81,15 @@ bool platform::isOwnFolder(const QString &path)
 platform::FileProblem platform::lastFileProblem()
 {
     switch (GetLastError()) {
-    case ERROR_SUCCESS:
-        return FileProblem::None;
+    case ERROR_SUCCESS: return FileProblem::None;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return FileProblem::DiskFull;
+    case ERROR_HANDLE_DISK_FULL: return FileProblem::DiskFull;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-        return FileProblem::PermissionDenied;
+    case ERROR_WRITE_PROTECT: return FileProblem::PermissionDenied;
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return FileProblem::Missing;
-    default:
-        return FileProblem::Other;
+    case ERROR_PATH_NOT_FOUND: return FileProblem::Missing;
+    default: return FileProblem::Other;
     }
 }
 
@@ -118,10 +112,7 @@ bool platform::replaceFile(const QString &from, const QString &to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
-platform::InstanceLock::InstanceLock(const QString &path)
-    : m_path(path)
-{
-}
+platform::InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
 
 platform::InstanceLock::~InstanceLock()
 {
@@ -135,8 +126,7 @@ platform::InstanceLock::Result platform::InstanceLock::tryLock()
     // No sharing: a second open fails until this handle is closed, which the system
     // does when the process ends.
     HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(m_path).utf16()),
-                              GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         m_error = QStringLiteral("error %1").arg(error);

@@ -14,9 +14,9 @@ class QPainter;
 
 struct OddsBar
 {
-    QString label;                // the tier, as its tab reads
-    std::optional<double> oneIn;  // N; none while the tier is not computed
-    QString valueText;            // "1 em 139 838 160", shown beside the bar
+    QString label;               // the tier, as its tab reads
+    std::optional<double> oneIn; // N; none while the tier is not computed
+    QString valueText;           // "1 em 139 838 160", shown beside the bar
 };
 
 struct OddsChartStyle
@@ -24,7 +24,7 @@ struct OddsChartStyle
     QColor text;
     QColor bar;
     QColor grid;
-    QColor background;            // invalid: leave the background as it is
+    QColor background; // invalid: leave the background as it is
     QFont font;
 };
 

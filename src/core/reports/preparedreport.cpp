@@ -14,8 +14,8 @@ namespace {
 
 QRectF toUnits(const QRectF &mm)
 {
-    return QRectF(mm.x() * kReportUnitsPerMm, mm.y() * kReportUnitsPerMm,
-                  mm.width() * kReportUnitsPerMm, mm.height() * kReportUnitsPerMm);
+    return QRectF(mm.x() * kReportUnitsPerMm, mm.y() * kReportUnitsPerMm, mm.width() * kReportUnitsPerMm,
+                  mm.height() * kReportUnitsPerMm);
 }
 
 // Texts on one printed line start within this distance of each other.
@@ -49,8 +49,7 @@ QImage decodePicture(const ReportPageItem &item)
 PreparedReport::PreparedReport(QObject *parent)
     : QObject(parent)
     , m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
-{
-}
+{}
 
 QSizeF PreparedReport::paperSizeMm() const
 {
@@ -77,9 +76,8 @@ ReportPage PreparedReport::pageTexts(int pageNumber) const
 QList<ReportPage> PreparedReport::pageLineItems(int pageNumber) const
 {
     ReportPage texts = pageTexts(pageNumber);
-    std::stable_sort(texts.begin(), texts.end(), [](const ReportPageItem &a, const ReportPageItem &b) {
-        return a.rect.top() < b.rect.top();
-    });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const ReportPageItem &a, const ReportPageItem &b) { return a.rect.top() < b.rect.top(); });
 
     QList<ReportPage> lines;
     qsizetype start = 0;
@@ -185,8 +183,8 @@ QList<QImage> PreparedReport::pagePictures(int pageNumber) const
 bool PreparedReport::isSameContent(const PreparedReport &other) const
 {
     return m_pageLayout.isEquivalentTo(other.m_pageLayout)
-        && m_pageLayout.orientation() == other.m_pageLayout.orientation()
-        && m_title == other.m_title && m_pages == other.m_pages;
+           && m_pageLayout.orientation() == other.m_pageLayout.orientation() && m_title == other.m_title
+           && m_pages == other.m_pages;
 }
 
 void PreparedReport::begin(const QPageLayout &pageLayout, const QString &title)
@@ -234,4 +232,3 @@ void PreparedReport::assign(const QPageLayout &pageLayout, const QString &title,
         appendPage(page);
     finish();
 }
-

@@ -24,14 +24,14 @@ inline constexpr qreal kReportUnitsPerMm = kReportUnitsPerInch / 25.4;
 inline constexpr int kMaxReportPages = 10000;
 inline constexpr int kMaxReportItemsPerPage = 5000;
 inline constexpr int kMaxReportItems = 200000;
-inline constexpr int kMaxReportItemChars = 4096;       // a text, the title
-inline constexpr int kMaxReportPageChars = 65536;      // every text of a page
-inline constexpr int kMaxReportChars = 1 << 20;        // every text of the report
-inline constexpr int kMaxReportNameBytes = 256;        // element and font names
+inline constexpr int kMaxReportItemChars = 4096;  // a text, the title
+inline constexpr int kMaxReportPageChars = 65536; // every text of a page
+inline constexpr int kMaxReportChars = 1 << 20;   // every text of the report
+inline constexpr int kMaxReportNameBytes = 256;   // element and font names
 // Each new font family is a search of the system's fonts, each new font a new
 // set of glyphs; the program's reports use two families and a few fonts.
 inline constexpr int kMaxReportFontFamilies = 4;
-inline constexpr int kMaxReportFonts = 16;             // family, size and style
+inline constexpr int kMaxReportFonts = 16; // family, size and style
 inline constexpr int kMaxReportPictureBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxReportPictureSide = 4096;
 inline constexpr qint64 kMaxReportPagePixels = qint64(2048) * 2048; // decoded pictures of a page
@@ -42,10 +42,10 @@ struct ReportPageItem
     enum class Kind : quint8 { Text = 1, Image = 2 };
 
     Kind kind = Kind::Text;
-    QString name;            // element name of the layout, e.g. "QRlblPrizes"
-    QRectF rect;             // millimetres from the paper's top-left corner
+    QString name; // element name of the layout, e.g. "QRlblPrizes"
+    QRectF rect;  // millimetres from the paper's top-left corner
     QString text;
-    QString fontFamily;      // as the layout asks for it ("Tahoma"); substituted when drawn
+    QString fontFamily; // as the layout asks for it ("Tahoma"); substituted when drawn
     qreal pointSize = 10;
     bool bold = false;
     bool italic = false;
@@ -53,7 +53,7 @@ struct ReportPageItem
     bool whiteBackground = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QRgb color = 0xff000000;
-    QByteArray imagePng;     // Image items
+    QByteArray imagePng; // Image items
 
     bool operator==(const ReportPageItem &other) const = default;
 };
@@ -63,7 +63,7 @@ using ReportPage = QList<ReportPageItem>;
 struct ReportTextMatch
 {
     int itemIndex = -1;
-    QRectF rect;             // millimetres, the whole text item that matched
+    QRectF rect; // millimetres, the whole text item that matched
 };
 
 class PreparedReport : public QObject
@@ -94,8 +94,7 @@ public:
     QList<QStringList> pageLines(int pageNumber) const;
     QList<ReportPage> pageLineItems(int pageNumber) const;
 
-    bool pageContainsText(int pageNumber, const QString &text,
-                          Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    bool pageContainsText(int pageNumber, const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     QList<ReportTextMatch> findText(int pageNumber, const QString &text,
                                     Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
@@ -120,7 +119,6 @@ public:
     void finish();
     // Replaces the whole content at once (a loaded file).
     void assign(const QPageLayout &pageLayout, const QString &title, const QList<ReportPage> &pages);
-
 
 signals:
     void stateChanged(PreparedReport::State state);

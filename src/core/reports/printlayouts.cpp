@@ -22,14 +22,10 @@ struct GameGeometry
 GameGeometry geometryOf(ReportGame game)
 {
     switch (game) {
-    case ReportGame::Loto:
-        return {"QRlblLoto", 94.72, 138.11, 10.05, 10.85, 112.45, 146.05, 11.64, "Tahoma"};
-    case ReportGame::Dreams:
-        return {"QRlblLoto", 94.72, 138.11, 10.05, 10.85, 112.45, 146.05, 11.64, "Tahoma"};
-    case ReportGame::Bola:
-        return {"QRlblBola", 90.75, 134.14, 10.58, 11.11, 108.48, 142.61, 11.11, "Arial"};
-    case ReportGame::Euro:
-        return {"QRlblEuro", 90.75, 134.14, 10.05, 10.85, 108.48, 142.08, 11.64, "Tahoma"};
+    case ReportGame::Loto: return {"QRlblLoto", 94.72, 138.11, 10.05, 10.85, 112.45, 146.05, 11.64, "Tahoma"};
+    case ReportGame::Dreams: return {"QRlblLoto", 94.72, 138.11, 10.05, 10.85, 112.45, 146.05, 11.64, "Tahoma"};
+    case ReportGame::Bola: return {"QRlblBola", 90.75, 134.14, 10.58, 11.11, 108.48, 142.61, 11.11, "Arial"};
+    case ReportGame::Euro: return {"QRlblEuro", 90.75, 134.14, 10.05, 10.85, 108.48, 142.08, 11.64, "Tahoma"};
     }
     return {};
 }
@@ -84,8 +80,7 @@ ReportLayout buildLayout(ReportGame game)
     rows.elements = {
         text("QRDBText1", ReportElementKind::FieldText, QRectF(40.48, 1.59, g.premioWidth, 0), detail),
         text("QRDBText2", ReportElementKind::FieldText, QRectF(65.88, 1.59, g.acertosWidth, 0), detail),
-        text("QRDBText3", ReportElementKind::FieldText, QRectF(g.provavelLeft, 1.59, 12.17, 0), detail,
-             Qt::AlignRight),
+        text("QRDBText3", ReportElementKind::FieldText, QRectF(g.provavelLeft, 1.59, 12.17, 0), detail, Qt::AlignRight),
         text("QRDBText4", ReportElementKind::FieldText, QRectF(g.percentLeft, 1.59, g.percentWidth, 0), detail,
              Qt::AlignRight),
     };
@@ -112,8 +107,7 @@ ReportLayout buildLayout(ReportGame game)
 
 } // namespace
 
-PrintLayout::PrintLayout(ReportGame game, int language)
-    : m_game(game), m_report(buildLayout(game))
+PrintLayout::PrintLayout(ReportGame game, int language) : m_game(game), m_report(buildLayout(game))
 {
     translate(language);
 }
@@ -147,9 +141,8 @@ void PrintLayout::setTitle(const QString &title)
     }
 }
 
-void PrintLayout::prepare(QAbstractItemModel *model, PreparedReport *target,
-                          const QDateTime &printedAt, const QLocale &locale,
-                          const std::optional<ReportOddsChart> &chart) const
+void PrintLayout::prepare(QAbstractItemModel *model, PreparedReport *target, const QDateTime &printedAt,
+                          const QLocale &locale, const std::optional<ReportOddsChart> &chart) const
 {
     prepareReport(m_report, model, target, printedAt, locale, chart);
 }
@@ -157,14 +150,10 @@ void PrintLayout::prepare(QAbstractItemModel *model, PreparedReport *target,
 std::unique_ptr<PrintLayout> createPrintLayout(ReportGame game, int language)
 {
     switch (game) {
-    case ReportGame::Loto:
-        return std::make_unique<TPrintLoto>(language);
-    case ReportGame::Bola:
-        return std::make_unique<TPrintBola>(language);
-    case ReportGame::Euro:
-        return std::make_unique<TPrintEuro>(language);
-    case ReportGame::Dreams:
-        return std::make_unique<TPrintDreams>(language);
+    case ReportGame::Loto: return std::make_unique<TPrintLoto>(language);
+    case ReportGame::Bola: return std::make_unique<TPrintBola>(language);
+    case ReportGame::Euro: return std::make_unique<TPrintEuro>(language);
+    case ReportGame::Dreams: return std::make_unique<TPrintDreams>(language);
     }
     return {};
 }
@@ -181,14 +170,10 @@ std::optional<ReportGame> reportGameFromName(const QString &name)
 QString reportTableName(ReportGame game)
 {
     switch (game) {
-    case ReportGame::Loto:
-        return QStringLiteral("loto");
-    case ReportGame::Bola:
-        return QStringLiteral("bola");
-    case ReportGame::Euro:
-        return QStringLiteral("euro");
-    case ReportGame::Dreams:
-        return QStringLiteral("dreams");
+    case ReportGame::Loto: return QStringLiteral("loto");
+    case ReportGame::Bola: return QStringLiteral("bola");
+    case ReportGame::Euro: return QStringLiteral("euro");
+    case ReportGame::Dreams: return QStringLiteral("dreams");
     }
     return {};
 }

@@ -30,8 +30,8 @@ public:
     void setTitle(const QString &title);
     // With a chart, the rows are followed by a chart of their odds.
     void prepare(QAbstractItemModel *model, PreparedReport *target,
-                 const QDateTime &printedAt = QDateTime::currentDateTime(),
-                 const QLocale &locale = QLocale(), const std::optional<ReportOddsChart> &chart = std::nullopt) const;
+                 const QDateTime &printedAt = QDateTime::currentDateTime(), const QLocale &locale = QLocale(),
+                 const std::optional<ReportOddsChart> &chart = std::nullopt) const;
 
 protected:
     PrintLayout(ReportGame game, int language);

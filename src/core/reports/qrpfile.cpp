@@ -82,8 +82,12 @@ struct Work
         families.insert(item.fontFamily.toCaseFolded());
         if (families.size() > kMaxReportFontFamilies)
             throw tooMuch(QStringLiteral("more than %1 font families").arg(kMaxReportFontFamilies));
-        fonts.insert(QStringLiteral("%1/%2/%3%4%5").arg(item.fontFamily.toCaseFolded()).arg(item.pointSize)
-                         .arg(int(item.bold)).arg(int(item.italic)).arg(int(item.underline)));
+        fonts.insert(QStringLiteral("%1/%2/%3%4%5")
+                         .arg(item.fontFamily.toCaseFolded())
+                         .arg(item.pointSize)
+                         .arg(int(item.bold))
+                         .arg(int(item.italic))
+                         .arg(int(item.underline)));
         if (fonts.size() > kMaxReportFonts)
             throw tooMuch(QStringLiteral("more than %1 fonts").arg(kMaxReportFonts));
     }
@@ -258,8 +262,8 @@ bool PreparedReport::save(const QString &fileName, QString *errorMessage) const
             payload.string(item.text);
             payload.string(item.fontFamily);
             payload.f64(item.pointSize);
-            payload.u8(quint8((item.bold ? kBold : 0) | (item.italic ? kItalic : 0)
-                              | (item.underline ? kUnderline : 0) | (item.whiteBackground ? kWhite : 0)));
+            payload.u8(quint8((item.bold ? kBold : 0) | (item.italic ? kItalic : 0) | (item.underline ? kUnderline : 0)
+                              | (item.whiteBackground ? kWhite : 0)));
             payload.u32(quint32(int(item.alignment)) & kAlignmentMask);
             payload.u32(item.color);
         }
@@ -364,10 +368,8 @@ bool PreparedReport::load(const QString &fileName, QString *errorMessage, LoadEr
         if (!in.atEnd())
             throw FormatError{QStringLiteral("unexpected data after the last page")};
 
-        const QPageLayout layout(pageSize,
-                                 orientation ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                 QMarginsF(m[0], m[1], m[2], m[3]), QPageLayout::Millimeter,
-                                 QMarginsF());
+        const QPageLayout layout(pageSize, orientation ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                 QMarginsF(m[0], m[1], m[2], m[3]), QPageLayout::Millimeter, QMarginsF());
         assign(layout, title, pages);
         return true;
     } catch (const FormatError &error) {

@@ -61,11 +61,12 @@ QByteArray pictureBytes(const QString &path)
 class PagePlacer
 {
 public:
-    PagePlacer(const ReportLayout &layout, QAbstractItemModel *model,
-               const QDateTime &printedAt, const QLocale &locale)
-        : m_layout(layout), m_model(model), m_printedAt(printedAt), m_locale(locale)
-    {
-    }
+    PagePlacer(const ReportLayout &layout, QAbstractItemModel *model, const QDateTime &printedAt, const QLocale &locale)
+        : m_layout(layout)
+        , m_model(model)
+        , m_printedAt(printedAt)
+        , m_locale(locale)
+    {}
 
     void placeBand(const ReportBand &band, qreal top, int row, ReportPage *page)
     {
@@ -82,18 +83,14 @@ private:
     QString contentOf(const ReportElement &element, int row) const
     {
         switch (element.kind) {
-        case ReportElementKind::Label:
-            return element.text;
+        case ReportElementKind::Label: return element.text;
         case ReportElementKind::FieldText:
             if (!m_model || row < 0 || element.column < 0)
                 return {};
             return printableFieldText(m_model->index(row, element.column).data(Qt::DisplayRole).toString());
-        case ReportElementKind::SystemDate:
-            return m_locale.toString(m_printedAt.date(), QLocale::ShortFormat);
-        case ReportElementKind::SystemTime:
-            return m_locale.toString(m_printedAt.time(), QLocale::ShortFormat);
-        case ReportElementKind::Picture:
-            break;
+        case ReportElementKind::SystemDate: return m_locale.toString(m_printedAt.date(), QLocale::ShortFormat);
+        case ReportElementKind::SystemTime: return m_locale.toString(m_printedAt.time(), QLocale::ShortFormat);
+        case ReportElementKind::Picture: break;
         }
         return {};
     }
@@ -123,8 +120,7 @@ private:
         item.alignment = (element.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
 
         const QFontMetricsF metrics(reportPageFont(item.fontFamily, item.pointSize, item.bold, item.italic));
-        const qreal height = element.rect.height() > 0 ? element.rect.height()
-                                                       : metrics.height() / kReportUnitsPerMm;
+        const qreal height = element.rect.height() > 0 ? element.rect.height() : metrics.height() / kReportUnitsPerMm;
         qreal width = element.rect.width();
         if (element.autoSize && !item.text.isEmpty())
             width = metrics.horizontalAdvance(item.text) / kReportUnitsPerMm;
@@ -160,8 +156,8 @@ private:
                 break;
             }
         }
-        const qreal rightMargin = m_layout.pageLayout().fullRect(QPageLayout::Millimeter).width()
-                                - m_layout.margins.right();
+        const qreal rightMargin =
+            m_layout.pageLayout().fullRect(QPageLayout::Millimeter).width() - m_layout.margins.right();
         qreal overflow = 0;
         for (int i : std::as_const(line))
             overflow = std::max(overflow, items[i].rect.right() - rightMargin);

@@ -15,9 +15,9 @@ struct ReportLayout;
 // report's language.
 struct ReportOddsChart
 {
-    QString title;          // "Probabilidade de cada prémio: 1 em N (escala logarítmica)"
-    int oddsColumn = 3;     // the stored "1 em N"
-    int labelColumn = 2;    // what the tier hits ("5N + 2E")
+    QString title;       // "Probabilidade de cada prémio: 1 em N (escala logarítmica)"
+    int oddsColumn = 3;  // the stored "1 em N"
+    int labelColumn = 2; // what the tier hits ("5N + 2E")
     qreal heightMm = 80;
 };
 
@@ -25,8 +25,8 @@ struct ReportOddsChart
 // page by page: header at the top, detail bands while they fit, footer at the
 // bottom of the page. Signals of target report progress and available pages.
 void prepareReport(const ReportLayout &layout, QAbstractItemModel *model, PreparedReport *target,
-                   const QDateTime &printedAt = QDateTime::currentDateTime(),
-                   const QLocale &locale = QLocale(), const std::optional<ReportOddsChart> &chart = std::nullopt);
+                   const QDateTime &printedAt = QDateTime::currentDateTime(), const QLocale &locale = QLocale(),
+                   const std::optional<ReportOddsChart> &chart = std::nullopt);
 
 // The chart band's picture: PNG bytes of widthMm x chart.heightMm at 300 dots an inch.
 QByteArray renderOddsChart(const ReportOddsChart &chart, QAbstractItemModel *model, qreal widthMm);

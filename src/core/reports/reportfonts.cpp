@@ -92,8 +92,12 @@ QString cssFontFamilies(const QString &family)
     QStringList quoted;
     for (const QString &name : std::as_const(names)) {
         QString clean = name;
-        clean.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char(';'))
-             .remove(QLatin1Char('<')).remove(QLatin1Char('>')).remove(QLatin1Char('&'));
+        clean.remove(QLatin1Char('\''))
+            .remove(QLatin1Char('"'))
+            .remove(QLatin1Char(';'))
+            .remove(QLatin1Char('<'))
+            .remove(QLatin1Char('>'))
+            .remove(QLatin1Char('&'));
         quoted << QLatin1Char('\'') + clean + QLatin1Char('\'');
     }
     quoted << QStringLiteral("sans-serif");

@@ -8,8 +8,8 @@
 void ensureReportFonts();
 
 // A font sized in pixels of the page pictures (1/720 inch).
-QFont reportPageFont(const QString &family, qreal pointSize, bool bold = false,
-                     bool italic = false, bool underline = false);
+QFont reportPageFont(const QString &family, qreal pointSize, bool bold = false, bool italic = false,
+                     bool underline = false);
 
 // A CSS font-family list that names the designed font first and then its stand-ins.
 QString cssFontFamilies(const QString &family);

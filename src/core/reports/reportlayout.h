@@ -28,9 +28,9 @@ struct ReportElement
     // Millimetres from the band's top-left corner. A height of 0 takes the
     // font's line height; texts size their width to the text (autoSize).
     QRectF rect;
-    QString text;            // Label
-    int column = -1;         // FieldText: model column
-    QString picture;         // Picture: resource or file path
+    QString text;    // Label
+    int column = -1; // FieldText: model column
+    QString picture; // Picture: resource or file path
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool autoSize = true;
@@ -45,14 +45,14 @@ struct ReportElement
 struct ReportBand
 {
     ReportBandKind kind = ReportBandKind::Detail;
-    qreal height = 0;        // millimetres
+    qreal height = 0; // millimetres
     QList<ReportElement> elements;
 };
 
 struct ReportLayout
 {
     QString name;
-    QString title;           // shown by the preview caption when set
+    QString title; // shown by the preview caption when set
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins = QMarginsF(10, 10, 10, 10);

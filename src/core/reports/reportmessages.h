@@ -22,9 +22,9 @@ enum class ReportMessage {
     BadChecksum,     // %1 file
     Damaged,         // %1 file, %2 what is wrong (English only)
     NoPages,
-    SheetTooSmall,   // %1 rows, %2 columns
+    SheetTooSmall, // %1 rows, %2 columns
     SheetTooLarge,
-    NoFolder,        // reasons
+    NoFolder, // reasons
     NoPermission,
     NoFile,
 };

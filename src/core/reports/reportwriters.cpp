@@ -127,11 +127,12 @@ QByteArray reportHtml(const PreparedReport &report)
 
     for (int page = 1; page <= report.pageCount(); ++page) {
         html += QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width: %2; height: %3;\">\n")
-                    .arg(page).arg(mm(paper.width()), mm(paper.height()));
+                    .arg(page)
+                    .arg(mm(paper.width()), mm(paper.height()));
         for (const ReportPageItem &item : report.pageItems(page)) {
-            const QString box = QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
-                                    .arg(mm(item.rect.left()), mm(item.rect.top()),
-                                         mm(item.rect.width()), mm(item.rect.height()));
+            const QString box =
+                QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
+                    .arg(mm(item.rect.left()), mm(item.rect.top()), mm(item.rect.width()), mm(item.rect.height()));
             if (item.kind == ReportPageItem::Kind::Image) {
                 html += QStringLiteral("<img class=\"i\" alt=\"\" style=\"%1\" src=\"data:image/png;base64,%2\"/>\n")
                             .arg(box, QString::fromLatin1(item.imagePng.toBase64()));

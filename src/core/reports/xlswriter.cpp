@@ -89,13 +89,13 @@ QByteArray font(quint16 twips, bool underline, const QString &name)
 {
     ByteWriter w;
     w.u16(twips);
-    w.u16(0);       // attributes
-    w.u16(0x7FFF);  // automatic colour
-    w.u16(400);     // normal weight
-    w.u16(0);       // no super/subscript
+    w.u16(0);      // attributes
+    w.u16(0x7FFF); // automatic colour
+    w.u16(400);    // normal weight
+    w.u16(0);      // no super/subscript
     w.u8(underline ? 1 : 0);
-    w.u8(2);        // swiss family
-    w.u8(0);        // ANSI character set
+    w.u8(2); // swiss family
+    w.u8(0); // ANSI character set
     w.u8(0);
     w.u8(quint8(name.size()));
     w.bytes(unicodeChars(name));
@@ -106,8 +106,8 @@ QByteArray xf(quint16 fontIndex, bool styleXf, bool alignRight)
 {
     ByteWriter w;
     w.u16(fontIndex);
-    w.u16(0);                              // General number format
-    w.u16(styleXf ? 0xFFF5 : 0x0001);      // style XF with no parent, or locked cell of style 0
+    w.u16(0);                                  // General number format
+    w.u16(styleXf ? 0xFFF5 : 0x0001);          // style XF with no parent, or locked cell of style 0
     w.u8(quint8(0x20 | (alignRight ? 3 : 0))); // bottom, left or right
     w.u8(0);
     w.u8(0);
@@ -192,10 +192,7 @@ QByteArray emptyDirectoryEntry()
 
 } // namespace
 
-XlsWorkbook::XlsWorkbook(const QString &sheetName)
-    : m_sheetName(cleanSheetName(sheetName))
-{
-}
+XlsWorkbook::XlsWorkbook(const QString &sheetName) : m_sheetName(cleanSheetName(sheetName)) {}
 
 QByteArray XlsWorkbook::workbookStream() const
 {
@@ -355,8 +352,8 @@ QByteArray compoundFile(const QString &streamName, const QByteArray &stream, QSt
     out.u16(0x003E);
     out.u16(0x0003);
     out.u16(0xFFFE);
-    out.u16(9);  // 512-byte sectors
-    out.u16(6);  // 64-byte mini sectors
+    out.u16(9); // 512-byte sectors
+    out.u16(6); // 64-byte mini sectors
     out.zeros(6);
     out.u32(0);
     out.u32(fatSectors);

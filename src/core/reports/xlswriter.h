@@ -10,8 +10,8 @@ struct XlsCell
     int row = 0;
     int column = 0;
     QString text;
-    bool large = false;      // the report's heading
-    bool underline = false;  // column captions
+    bool large = false;     // the report's heading
+    bool underline = false; // column captions
     bool alignRight = false;
 };
 

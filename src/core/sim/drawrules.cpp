@@ -142,9 +142,9 @@ double DrawRules::cellProbability(int main, int second) const
 std::optional<DrawRules> builtInRules(const QString &game)
 {
     if (game == QLatin1String("euro")) {
-        return lotto(QStringLiteral("EuroMillions"), 50, 5, 12, 2, euromillionsChains(),
-                     {{5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {3, 2}, {4, 0}, {2, 2}, {3, 1}, {3, 0}, {1, 2},
-                      {2, 1}, {2, 0}});
+        return lotto(
+            QStringLiteral("EuroMillions"), 50, 5, 12, 2, euromillionsChains(),
+            {{5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {3, 2}, {4, 0}, {2, 2}, {3, 1}, {3, 0}, {1, 2}, {2, 1}, {2, 0}});
     }
     if (game == QLatin1String("loto")) {
         // The lucky-number tier pays whatever the main numbers: it overlaps the others.

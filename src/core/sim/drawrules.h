@@ -15,9 +15,9 @@ inline constexpr int kAnyMatches = -1;
 
 struct Tier
 {
-    QString caption;     // "5N + 2E", as the page's tab reads
-    int main = 0;        // matches in the main pool (lotto) or right forecasts (pools game)
-    int second = 0;      // matches in the second pool, or kAnyMatches
+    QString caption; // "5N + 2E", as the page's tab reads
+    int main = 0;    // matches in the main pool (lotto) or right forecasts (pools game)
+    int second = 0;  // matches in the second pool, or kAnyMatches
 };
 
 struct DrawRules

@@ -92,10 +92,7 @@ struct Mask
         word |= bit;
         return fresh;
     }
-    int common(const Mask &other) const
-    {
-        return std::popcount(low & other.low) + std::popcount(high & other.high);
-    }
+    int common(const Mask &other) const { return std::popcount(low & other.low) + std::popcount(high & other.high); }
 };
 
 Mask fullMask(int n)
@@ -210,8 +207,8 @@ DrawSimulator::DrawSimulator(DrawRules rules) : m_rules(std::move(rules)) {}
 
 std::uint64_t DrawSimulator::freshSeed()
 {
-    std::uint64_t state = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
-        ^ (std::uint64_t(::getpid()) << 32);
+    std::uint64_t state =
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^ (std::uint64_t(::getpid()) << 32);
     // Short enough to read aloud and type back.
     return splitmix64(state) % 1000000000ULL;
 }
@@ -238,7 +235,8 @@ SimulationResult DrawSimulator::run(std::uint64_t tickets, std::uint64_t seed, i
 
     std::atomic<std::uint64_t> nextBlock{0};
     std::atomic<std::uint64_t> done{0};
-    std::vector<std::vector<std::uint64_t>> partial(static_cast<std::size_t>(threads), std::vector<std::uint64_t>(cellCount));
+    std::vector<std::vector<std::uint64_t>> partial(static_cast<std::size_t>(threads),
+                                                    std::vector<std::uint64_t>(cellCount));
     std::vector<std::uint64_t> drawn(static_cast<std::size_t>(threads));
 
     auto work = [&](int index) {

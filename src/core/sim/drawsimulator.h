@@ -15,7 +15,7 @@ namespace sim {
 
 struct SimulationResult
 {
-    std::uint64_t tickets = 0;               // tickets drawn (fewer than asked when cancelled)
+    std::uint64_t tickets = 0; // tickets drawn (fewer than asked when cancelled)
     bool cancelled = false;
     double seconds = 0;
     // Tickets per (main matches, second matches) cell: index main * secondCells() + second.
@@ -30,9 +30,9 @@ struct TierReport
 {
     QString caption;
     std::uint64_t observed = 0;
-    double expected = 0;            // tickets x ncf / ncp
-    QString exactOneIn;             // ncp / ncf, two decimals when not whole ("139 838 160" is "139838160")
-    QString observedOneIn;          // tickets / observed, two decimals; empty when nobody won
+    double expected = 0;   // tickets x ncf / ncp
+    QString exactOneIn;    // ncp / ncf, two decimals when not whole ("139 838 160" is "139838160")
+    QString observedOneIn; // tickets / observed, two decimals; empty when nobody won
 };
 
 class DrawSimulator

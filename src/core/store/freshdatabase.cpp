@@ -63,4 +63,3 @@ bool writeFreshDatabase(const QString &path, QString *error)
     QSqlDatabase::removeDatabase(connection);
     return ok;
 }
-

@@ -24,8 +24,7 @@ ResultsTableModel::ResultsTableModel(const QString &tableName, const QString &co
     : QAbstractTableModel(parent)
     , m_tableName(tableName)
     , m_connectionName(connectionName)
-{
-}
+{}
 
 QString ResultsTableModel::fieldName(int field)
 {
@@ -144,8 +143,7 @@ Qt::ItemFlags ResultsTableModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-WritableOddsFields::WritableOddsFields(ResultsTableModel &table)
-    : m_table(table)
+WritableOddsFields::WritableOddsFields(ResultsTableModel &table) : m_table(table)
 {
     ++m_table.m_writers;
 }

@@ -51,10 +51,7 @@ public:
 
 } // namespace
 
-TdlgDM::TdlgDM(QObject *parent)
-    : TdlgDM(databaseFilePath(), parent)
-{
-}
+TdlgDM::TdlgDM(QObject *parent) : TdlgDM(databaseFilePath(), parent) {}
 
 TdlgDM::TdlgDM(const QString &databasePath, QObject *parent)
     : QObject(parent)
@@ -117,8 +114,8 @@ QString TdlgDM::tableName(Table table)
 
 QString TdlgDM::oddsStatement(Table table, int id)
 {
-    return QStringLiteral("UPDATE ") + tableName(table) + QStringLiteral(" SET provavel=:text1,percent=:text2 where ID=")
-         + QString::number(id);
+    return QStringLiteral("UPDATE ") + tableName(table)
+           + QStringLiteral(" SET provavel=:text1,percent=:text2 where ID=") + QString::number(id);
 }
 
 QString TdlgDM::clearStatement(Table table)
@@ -129,7 +126,7 @@ QString TdlgDM::clearStatement(Table table)
 QString TdlgDM::relabelStatement(Table table, int id)
 {
     return QStringLiteral("UPDATE ") + tableName(table) + QStringLiteral(" SET premio=:text1,acertos=:text2 where ID=")
-         + QString::number(id);
+           + QString::number(id);
 }
 
 QSqlDatabase TdlgDM::FDConnection() const

@@ -46,7 +46,7 @@ public:
     // The data module of the run: the first one created that still exists, or nullptr.
     static TdlgDM *instance();
 
-    static QString databaseFilePath(); // <current dir at first use>/d/probable.db, native separators
+    static QString databaseFilePath();     // <current dir at first use>/d/probable.db, native separators
     static QString tableName(Table table); // "bola", "euro", "loto", "dreams"
 
     // The statements, exactly as they run.

@@ -32,9 +32,7 @@ bool UserGames::ensureTables(const QSqlDatabase &db, QString *error)
     return true;
 }
 
-UserGames::UserGames(const QString &connectionName) : m_connectionName(connectionName)
-{
-}
+UserGames::UserGames(const QString &connectionName) : m_connectionName(connectionName) {}
 
 QSqlDatabase UserGames::db() const
 {
@@ -73,8 +71,8 @@ QList<StoredGame> UserGames::games()
         return list;
     }
     while (query.next())
-        list.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                     query.value(3).toString()});
+        list.append(
+            {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString()});
     return list;
 }
 
@@ -114,7 +112,7 @@ std::optional<int> UserGames::save(const StoredGame &game, const QList<std::pair
     if (known) {
         id = known->id;
         ok = exec(QStringLiteral("UPDATE outrojogo SET pools=?, premios=? WHERE ID=?"), {game.pools, game.tiers, id})
-            && exec(QStringLiteral("DELETE FROM outroprem WHERE jogo=?"), {id});
+             && exec(QStringLiteral("DELETE FROM outroprem WHERE jogo=?"), {id});
     } else {
         QSqlQuery query(database);
         query.prepare(QStringLiteral("INSERT INTO outrojogo (nome, pools, premios) VALUES (?, ?, ?)"));

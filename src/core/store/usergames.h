@@ -17,8 +17,8 @@ struct StoredGame
 {
     int id = 0;
     QString name;
-    QString pools;  // "69/5+26/1"
-    QString tiers;  // "5+1,5+0,4+any"
+    QString pools; // "69/5+26/1"
+    QString tiers; // "5+1,5+0,4+any"
 };
 
 class UserGames

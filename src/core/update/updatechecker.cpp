@@ -53,8 +53,7 @@ void UpdateChecker::start()
 
     QNetworkRequest request(m_options.address);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("TWebUpdate"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
@@ -121,8 +120,7 @@ void UpdateChecker::onFinished()
     const auto info = parseUpdateInfo(m_data);
     if (!info)
         return finish(UpdateStatus::Malformed);
-    if (!isValidVersion(m_options.currentVersion)
-        || compareVersions(info->version, m_options.currentVersion) <= 0)
+    if (!isValidVersion(m_options.currentVersion) || compareVersions(info->version, m_options.currentVersion) <= 0)
         return finish(UpdateStatus::NotNewer, *info);
     if (info->files.isEmpty())
         return finish(UpdateStatus::NoFiles, *info);

@@ -17,8 +17,8 @@ class QNetworkAccessManager;
 // Where the check and the downloads look, and what they compare against.
 struct UpdateOptions
 {
-    QUrl address;                        // the control file
-    QString programDir;                  // the folder that is updated
+    QUrl address;       // the control file
+    QString programDir; // the folder that is updated
     QString currentVersion;
     std::chrono::milliseconds checkTimeLimit{4000};
     // A download that receives nothing for this long has failed.
@@ -47,7 +47,7 @@ enum class UpdateStatus {
 struct UpdateCheck
 {
     UpdateStatus status = UpdateStatus::CannotConnect;
-    UpdateInfo info;    // filled when the control file was valid
+    UpdateInfo info; // filled when the control file was valid
 
     bool isNewer() const { return status == UpdateStatus::Newer; }
 };

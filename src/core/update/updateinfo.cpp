@@ -104,8 +104,7 @@ std::optional<UpdateInfo> parseUpdateInfo(const QByteArray &data)
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
     for (QChar c : std::as_const(text)) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r')
-            && c != QLatin1Char('\t'))
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QLatin1Char('\t'))
             return std::nullopt;
     }
 

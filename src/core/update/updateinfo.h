@@ -23,15 +23,15 @@ struct LocalizedText
 
 struct UpdateFile
 {
-    QString name;       // relative to the program's folder, '/' separated
+    QString name; // relative to the program's folder, '/' separated
     qint64 size = 0;
-    QByteArray sha256;  // raw digest, 32 bytes
+    QByteArray sha256; // raw digest, 32 bytes
 };
 
 struct UpdateInfo
 {
-    QString version;    // four numbers
-    QDate date;         // null when the file gives none
+    QString version; // four numbers
+    QDate date;      // null when the file gives none
     LocalizedText whatsNew;
     LocalizedText license;
     QList<UpdateFile> files;

@@ -148,8 +148,7 @@ UpdateInstaller::UpdateInstaller(const UpdateOptions &options, const UpdateInfo 
     , m_options(options)
     , m_info(info)
     , m_network(new QNetworkAccessManager(this))
-{
-}
+{}
 
 UpdateInstaller::~UpdateInstaller()
 {
@@ -222,8 +221,7 @@ void UpdateInstaller::fetchNext()
 
     QNetworkRequest request(fileUrl(m_options.address, file.name));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("TWebUpdate"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(int(m_options.transferTimeout.count()));
@@ -302,13 +300,16 @@ void UpdateInstaller::onFinished()
 InstallResult UpdateInstaller::replaceFiles()
 {
     const QDir root(m_options.programDir);
-    struct Replaced { QString target; QString backup; };
+    struct Replaced
+    {
+        QString target;
+        QString backup;
+    };
     QList<Replaced> replaced;
 
     const auto rollBack = [&] {
         for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
-            const bool restored = it->backup.isEmpty() ? QFile::remove(it->target)
-                                                       : renameOver(it->backup, it->target);
+            const bool restored = it->backup.isEmpty() ? QFile::remove(it->target) : renameOver(it->backup, it->target);
             log(QStringLiteral("%1 %2").arg(restored ? QStringLiteral("Restored") : QStringLiteral("Could not restore"),
                                             it->target));
         }
@@ -360,9 +361,13 @@ void UpdateInstaller::fail(InstallError error, const QString &fileName)
     if (m_file.isOpen())
         m_file.close();
 
-    static const char *const reasons[] = {
-        "", "cancelled", "file name leaves the program's folder", "download failed",
-        "size or SHA-256 differs", "cannot write", "cannot replace"};
+    static const char *const reasons[] = {"",
+                                          "cancelled",
+                                          "file name leaves the program's folder",
+                                          "download failed",
+                                          "size or SHA-256 differs",
+                                          "cannot write",
+                                          "cannot replace"};
     const QString reason = QLatin1String(reasons[int(error)]);
     log(fileName.isEmpty() ? QStringLiteral("Update stopped: %1; nothing was replaced").arg(reason)
                            : QStringLiteral("Update stopped: %1: %2; nothing was replaced").arg(reason, fileName));

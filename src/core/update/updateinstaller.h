@@ -21,17 +21,17 @@ class QTemporaryDir;
 enum class InstallError {
     None,
     Cancelled,
-    UnsafeName,     // a file name that would leave the program's folder
-    Network,        // the download failed or stalled
-    Corrupt,        // size or SHA-256 differs from the control file
-    CannotWrite,    // no temporary folder or file in the program's folder
-    CannotReplace,  // a rename failed; the files already replaced were restored
+    UnsafeName,    // a file name that would leave the program's folder
+    Network,       // the download failed or stalled
+    Corrupt,       // size or SHA-256 differs from the control file
+    CannotWrite,   // no temporary folder or file in the program's folder
+    CannotReplace, // a rename failed; the files already replaced were restored
 };
 
 struct InstallResult
 {
     InstallError error = InstallError::None;
-    QString fileName;   // the file the error concerns
+    QString fileName; // the file the error concerns
 
     bool ok() const { return error == InstallError::None; }
 };
@@ -39,8 +39,8 @@ struct InstallResult
 // What the start of the program did with the folders an update killed on its way left.
 struct UpdateRecovery
 {
-    int finished = 0;  // updates whose renames had begun, now completed
-    int discarded = 0; // downloads that never reached their renames, removed
+    int finished = 0;   // updates whose renames had begun, now completed
+    int discarded = 0;  // downloads that never reached their renames, removed
     QStringList failed; // names that could not be put in place
 };
 

@@ -88,6 +88,7 @@ private slots:
         const QLocale comma(QLocale::German, QLocale::Germany);
         const QLocale point(QLocale::English, QLocale::UnitedStates);
         const QString f = QStringLiteral("FactorialAction");
+        // clang-format off
         QTest::newRow("0!") << comma << "0" << "" << "" << f << "1" << "" << "" << "0";
         QTest::newRow("1!") << comma << "1" << "" << "" << f << "1" << "" << "" << "1";
         QTest::newRow("100!") << comma << "100" << "" << "" << f << hundredFactorial() << "" << "" << "100";
@@ -111,6 +112,7 @@ private slots:
                                          << "0";
         QTest::newRow("grouped operand for div") << point << "0" << "1 000" << "4" << "DivFloatAction" << "" << "div"
                                                  << "O separador nas fracções tem de ser '',''." << "0";
+        // clang-format on
     }
 
     void operationsAndWarnings()
@@ -187,10 +189,10 @@ private slots:
         QWidget window;
         // A list without the two delete texts: the names find every warning two places earlier.
         static constexpr PageMessageText kShortList[] = {
-            {PageMessage::Confirmation, "Atenção"},      {PageMessage::Error, "Erro"},
-            {PageMessage::DivisorIsZero, "zero"},        {PageMessage::DivOverloaded, "div"},
+            {PageMessage::Confirmation, "Atenção"},       {PageMessage::Error, "Erro"},
+            {PageMessage::DivisorIsZero, "zero"},         {PageMessage::DivOverloaded, "div"},
             {PageMessage::CannotDivideByZero, "by zero"}, {PageMessage::FractionSeparator, "separator"},
-            {PageMessage::MaximumIs100, "max 100"},      {PageMessage::NumberNotValid, "invalid"},
+            {PageMessage::MaximumIs100, "max 100"},       {PageMessage::NumberNotValid, "invalid"},
         };
         auto *strList = new StringListHolder(&window, {QStringLiteral("Atenção"), QStringLiteral("Erro"),
                                                        QStringLiteral("zero"), QStringLiteral("div"),
@@ -266,12 +268,10 @@ private slots:
     {
         QTest::addColumn<bool>("power");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("factorial") << false
-                                   << QStringList{"edtNumber", "sbCalculate", "Long1Edt", "Long2Edt", "sbMult",
-                                                  "sbDiv", "sbDivFloat", "mmResult"};
-        QTest::newRow("power") << true
-                               << QStringList{"edtNumber", "edtExpoente", "sbCalculate", "Long1Edt", "Long2Edt",
-                                              "sbMult", "sbDiv", "sbDivFloat", "mmResult"};
+        QTest::newRow("factorial") << false << QStringList{"edtNumber", "sbCalculate", "Long1Edt",   "Long2Edt",
+                                                           "sbMult",    "sbDiv",       "sbDivFloat", "mmResult"};
+        QTest::newRow("power") << true << QStringList{"edtNumber", "edtExpoente", "sbCalculate", "Long1Edt", "Long2Edt",
+                                                      "sbMult",    "sbDiv",       "sbDivFloat",  "mmResult"};
     }
     void tabOrderPutsEachEditBeforeItsButton()
     {
@@ -304,13 +304,15 @@ private slots:
     void enterCalculates_data()
     {
         QTest::addColumn<bool>("power");
-        QTest::addColumn<QString>("edit");   // where Enter is pressed
+        QTest::addColumn<QString>("edit"); // where Enter is pressed
         QTest::addColumn<QString>("result");
+        // clang-format off
         QTest::newRow("factorial") << false << "edtNumber" << "120";
         QTest::newRow("power, in the number") << true << "edtNumber" << "32";
         QTest::newRow("power, in the exponent") << true << "edtExpoente" << "32";
         QTest::newRow("A *  B focused") << false << "sbMult" << "42";
         QTest::newRow("A / B focused") << false << "sbDiv" << "0";
+        // clang-format on
     }
     void enterCalculates()
     {

@@ -36,8 +36,8 @@ Texts visibleTexts(QObject *window)
             if (!value.isValid())
                 continue;
             const QString text = value.canConvert<QStringList>() && value.typeId() == QMetaType::QStringList
-                ? value.toStringList().join(u'\x1f')
-                : value.toString();
+                                     ? value.toStringList().join(u'\x1f')
+                                     : value.toString();
             texts[name + u'.' + QLatin1String(property)] = text;
         }
         if (auto *tabs = qobject_cast<QTabWidget *>(object)) {
@@ -113,9 +113,8 @@ private slots:
     void gamePages()
     {
         QFETCH(QString, className);
-        const QStringList found = compare([&] {
-            return std::unique_ptr<QWidget>(PageRegistry::instance().create(className, nullptr));
-        });
+        const QStringList found =
+            compare([&] { return std::unique_ptr<QWidget>(PageRegistry::instance().create(className, nullptr)); });
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 

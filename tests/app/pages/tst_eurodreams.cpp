@@ -52,11 +52,11 @@ QList<TierExpectation> expectations(const QLocale &locale)
         const QString step2 = tier == 3 ? c(factorial(5)) : f(m);
         const QString step5 = tier == 3 ? c(factorial(33)) : f(28 + m);
         // Tier 6 shows its odds ncp / ncf = 5.517... with two decimals; its percentage is 100 ncf / ncp.
-        const QString odds = tier == 6 ? QStringLiteral("5") + locale.decimalPoint() + QStringLiteral("52\r\n")
-                                       : c(ncp / ncf);
+        const QString odds =
+            tier == 6 ? QStringLiteral("5") + locale.decimalPoint() + QStringLiteral("52\r\n") : c(ncp / ncf);
         const QString oddsPercent = tier == 6 ? percent(ncp, ncf, locale) : percent(ncp / ncf, 1, locale);
-        tiers.append({tier, {f(6), step2, c(a), f(34), step5, c(b), f(5), f(4), c(binomial(5, 1)), c(ncf), odds},
-                      oddsPercent});
+        tiers.append(
+            {tier, {f(6), step2, c(a), f(34), step5, c(b), f(5), f(4), c(binomial(5, 1)), c(ncf), odds}, oddsPercent});
     }
     return tiers;
 }
@@ -81,8 +81,8 @@ private slots:
         QTest::addColumn<QString>("tier6Percent");
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("0,00000521053 %")
                                << QStringLiteral("18,12327075485 %");
-        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << QStringLiteral("0.00000521053 %") << QStringLiteral("18.12327075485 %");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("0.00000521053 %")
+                               << QStringLiteral("18.12327075485 %");
     }
 
     void everyStepOfEveryTierGivesTheExactValues()
@@ -121,7 +121,8 @@ private slots:
         for (int step = 1; step <= 11; ++step)
             QVERIFY(pressStep(page.get(), 5, step));
         QCOMPARE(m_db->value(QStringLiteral("dreams"), 5, QStringLiteral("provavel")), QStringLiteral("32\r\n"));
-        QCOMPARE(m_db->value(QStringLiteral("dreams"), 5, QStringLiteral("percent")), QStringLiteral("3,12500000000 %"));
+        QCOMPARE(m_db->value(QStringLiteral("dreams"), 5, QStringLiteral("percent")),
+                 QStringLiteral("3,12500000000 %"));
         // A literal step writes its text as it is, a factorial step without a line break.
         for (int step = 1; step <= 3; ++step)
             QVERIFY(pressStep(page.get(), 2, step));
@@ -211,7 +212,8 @@ private slots:
             QCOMPARE(asked.kind, MessageDialog::Kind::Confirmation);
             QCOMPARE(asked.caption, QStringLiteral("Confirmação"));
             QCOMPARE(asked.text, QStringLiteral("Vai eliminar os valores calculados.\r\rTem a certeza?"));
-            QCOMPARE(asked.buttons, (QList<MessageDialog::Button>{MessageDialog::Button::Yes, MessageDialog::Button::No}));
+            QCOMPARE(asked.buttons,
+                     (QList<MessageDialog::Button>{MessageDialog::Button::Yes, MessageDialog::Button::No}));
         }
         QCOMPARE(m_db->value(QStringLiteral("dreams"), 2, QStringLiteral("provavel")), stored);
         QVERIFY(pageAction(page.get(), "DeleteAction")->isEnabled());
@@ -266,6 +268,7 @@ private slots:
         QTest::addColumn<QString>("deleteCaption");
         QTest::addColumn<QString>("yes");
 
+        // clang-format off
         QTest::newRow("pt") << 1 << "Passo 10 (ncf):" << "Probabilidade:" << "1 em" << "6 N + 1 NS"
                             << "Probabilidades: 1 em" << "Eliminar" << "Sim";
         QTest::newRow("de") << 2 << "Schritt 10 (ncf):" << "Wahrscheinlichkeit:" << "1 in" << "6 Z + 1 TR"
@@ -278,6 +281,7 @@ private slots:
                             << "Éliminer" << "Oui";
         QTest::newRow("it") << 6 << "Passo 10  (ncf):" << "Probabilità:" << "1 a" << "6 N + 1 NS"
                             << "Probabilità: da 1 a" << "Eliminare" << "Sì";
+        // clang-format on
     }
 
     void everyTextFollowsTheLanguage()
@@ -309,7 +313,8 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("edt1_4P"))->accessibleName(),
                  stepWord + QStringLiteral(" 6 ! * 34 !"));
         QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("edt1_9P"))->accessibleName(),
-                 page->findChild<QLabel *>(QStringLiteral("lbl1_9P"))->text() + QStringLiteral(" (A): 40 ! / (6 ! * 34 !)"));
+                 page->findChild<QLabel *>(QStringLiteral("lbl1_9P"))->text()
+                     + QStringLiteral(" (A): 40 ! / (6 ! * 34 !)"));
 
         // The documents follow the language; the description links to the game's page.
         const QString tierText = page->findChild<QTextBrowser *>(QStringLiteral("re3P"))->toPlainText();

@@ -43,18 +43,19 @@ QList<TierExpectation> expectations(const QLocale &locale)
         tiers.append({tier, edits, ncp / ncf(k, e)});
     };
 
-    tiers.append({1,
-                  {f(50), f(5), f(45), fp(5, 45), f(12), f(2), f(10), fp(2, 10), c(binomial(50, 5)),
-                   c(binomial(12, 2)), c(ncp)},
-                  ncp});
-    add(2, 5, 1, {f(5), f(2), f(10), fp(5, 2), c(factorial(5).multiplied(factorial(2)).multiplied(factorial(10))), f(9),
-                  fp(5, 9)});
+    tiers.append(
+        {1,
+         {f(50), f(5), f(45), fp(5, 45), f(12), f(2), f(10), fp(2, 10), c(binomial(50, 5)), c(binomial(12, 2)), c(ncp)},
+         ncp});
+    add(2, 5, 1,
+        {f(5), f(2), f(10), fp(5, 2), c(factorial(5).multiplied(factorial(2)).multiplied(factorial(10))), f(9),
+         fp(5, 9)});
     add(3, 5, 0, {f(10), f(2), f(8), fp(2, 8)});
     add(4, 4, 2, {f(5), f(45), fp(5, 45), f(4), f(44), fp(4, 44)});
     add(5, 4, 1, {f(5), f(4), c(binomial(5, 4)), f(45), f(44), c(binomial(45, 1))});
     add(6, 3, 2, {f(5), f(3), fp(3, 2), c(binomial(5, 3)), f(45), f(43), fp(2, 43), c(binomial(45, 2))});
-    add(7, 4, 0, {f(5), f(4), c(binomial(5, 4)), f(45), f(44), c(binomial(45, 1)), f(10), fp(2, 8),
-                  c(binomial(10, 2))});
+    add(7, 4, 0,
+        {f(5), f(4), c(binomial(5, 4)), f(45), f(44), c(binomial(45, 1)), f(10), fp(2, 8), c(binomial(10, 2))});
     add(8, 2, 2, {f(5), f(3), fp(2, 3), c(binomial(5, 2)), f(45), f(42), fp(3, 42), c(binomial(45, 3))});
     add(9, 3, 1, {f(5), f(3), fp(3, 2), c(binomial(5, 3)), f(45), f(43), fp(2, 43), c(binomial(45, 2))});
     add(10, 3, 0, {f(5), f(3), c(binomial(5, 3)), f(45), f(43), c(binomial(45, 2)), f(10), f(8), c(binomial(10, 2))});
@@ -133,7 +134,8 @@ private slots:
         for (int step = 1; step <= 3; ++step)
             QVERIFY(pressStep(page.get(), 12, step));
         // "5 ! / (2 ! * 3 !)" is 10, as on tier 13.
-        QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("sb12_3P"))->text(), QStringLiteral("5 ! / (2 ! * 3 !)"));
+        QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("sb12_3P"))->text(),
+                 QStringLiteral("5 ! / (2 ! * 3 !)"));
         QCOMPARE(stepText(page.get(), 12, 3), QStringLiteral("10\r\n"));
         for (int step = 4; step <= 11; ++step)
             QVERIFY(pressStep(page.get(), 12, step));
@@ -200,7 +202,8 @@ private slots:
             pageAction(page.get(), "DeleteAction")->trigger();
             QCOMPARE(yes.requests.size(), 1);
             QCOMPARE(yes.requests.front().caption, QStringLiteral("Confirmação"));
-            QCOMPARE(yes.requests.front().text, QStringLiteral("Vai eliminar os valores introduzidos.\r\rTem a certeza?"));
+            QCOMPARE(yes.requests.front().text,
+                     QStringLiteral("Vai eliminar os valores introduzidos.\r\rTem a certeza?"));
         }
         for (int id = 1; id <= 13; ++id)
             QCOMPARE(m_db->value(QStringLiteral("euro"), id, QStringLiteral("percent")), QStringLiteral(" "));
@@ -222,6 +225,7 @@ private slots:
         QTest::addColumn<QString>("deleteText");
         QTest::addColumn<QString>("article");
 
+        // clang-format off
         QTest::newRow("pt") << 1 << "Passo 10 (ncf):" << "Probabilidade:" << "1 em" << "5N + 2E" << "2N + 0E"
                             << "Vai eliminar os valores introduzidos." << "https://pt.wikipedia.org/wiki/Euromilh%C3%B5es";
         QTest::newRow("de") << 2 << "Schritt 10 (ncf):" << "Wahrscheinlichkeit:" << "1 in" << "5Z + 2S" << "2Z + 0S"
@@ -234,6 +238,7 @@ private slots:
                             << "Cela supprimera les valeurs saisies." << "https://fr.wikipedia.org/wiki/EuroMillions";
         QTest::newRow("it") << 6 << "Passo 10 (ncf):" << "Probabilità:" << "1 a" << "5N + 2S" << "2N + 0S"
                             << "Eliminerà i valori inseriti." << "https://it.wikipedia.org/wiki/EuroMillions";
+        // clang-format on
     }
 
     void everyTextFollowsTheLanguage()
@@ -289,8 +294,8 @@ private slots:
         QTest::qWait(10);
         QWidget *tab = tabs->currentWidget();
         const QRect gridArea(grid->mapTo(tab, QPoint(0, 0)), grid->size());
-        QVERIFY2(tab->rect().contains(gridArea), qPrintable(QStringLiteral("grid bottom %1, tab height %2")
-                                                                 .arg(gridArea.bottom()).arg(tab->height())));
+        QVERIFY2(tab->rect().contains(gridArea),
+                 qPrintable(QStringLiteral("grid bottom %1, tab height %2").arg(gridArea.bottom()).arg(tab->height())));
         QCOMPARE(grid->model()->rowCount(), 13);
         QVERIFY(grid->height() >= grid->horizontalHeader()->height() + 13 * grid->rowHeight(0));
         QVERIFY(page->findChild<QTextBrowser *>(QStringLiteral("reDescription"))->height() <= 205);

@@ -94,7 +94,8 @@ private slots:
         bool stored = false;
         for (const PrizeStepChain &chain : setup.chains) {
             for (const CalcStep &step : chain.steps) {
-                QVERIFY2(pressStep(page.get(), chain.tier, step.step), qPrintable(stepName("sb", chain.tier, step.step)));
+                QVERIFY2(pressStep(page.get(), chain.tier, step.step),
+                         qPrintable(stepName("sb", chain.tier, step.step)));
                 QVERIFY2(stepText(page.get(), chain.tier, step.step) != QString(),
                          qPrintable(stepName("edt", chain.tier, step.step)));
             }
@@ -103,7 +104,8 @@ private slots:
             const CalcStep &last = chain.steps.back();
             QCOMPARE(m_db->value(TdlgDM::tableName(*setup.table), chain.resultsRow, QStringLiteral("provavel")),
                      stepText(page.get(), chain.tier, last.step));
-            QVERIFY(!m_db->value(TdlgDM::tableName(*setup.table), chain.resultsRow, QStringLiteral("percent")).isEmpty());
+            QVERIFY(
+                !m_db->value(TdlgDM::tableName(*setup.table), chain.resultsRow, QStringLiteral("percent")).isEmpty());
             stored = true;
         }
         QCOMPARE(boxes.texts(), QStringList());

@@ -16,9 +16,18 @@
 namespace {
 
 // The single chain is tier 0: its names have no tier number (edt_1P, sb_1P, lbl_1P).
-bool press(QWidget *page, int step) { return pressStep(page, 0, step); }
-bool enabled(QWidget *page, int step) { return stepEnabled(page, 0, step); }
-QString text(QWidget *page, int step) { return stepText(page, 0, step); }
+bool press(QWidget *page, int step)
+{
+    return pressStep(page, 0, step);
+}
+bool enabled(QWidget *page, int step)
+{
+    return stepEnabled(page, 0, step);
+}
+QString text(QWidget *page, int step)
+{
+    return stepText(page, 0, step);
+}
 
 } // namespace
 
@@ -144,11 +153,11 @@ private slots:
             QCOMPARE(request.caption, QStringLiteral("Erro"));
             texts << request.text;
         }
-        QCOMPARE(texts, (QStringList{QStringLiteral("O valor máximo para este programa é 100."),
-                                     QStringLiteral("O número não é válido."),
-                                     QStringLiteral("O valor de Y não pode ser 0."),
-                                     QStringLiteral("Não pode dividir por 0."),
-                                     QStringLiteral("O separador nas fracções tem de ser '',''.")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("O valor máximo para este programa é 100."),
+                              QStringLiteral("O número não é válido."), QStringLiteral("O valor de Y não pode ser 0."),
+                              QStringLiteral("Não pode dividir por 0."),
+                              QStringLiteral("O separador nas fracções tem de ser '',''.")}));
     }
 
     void everyTextFollowsTheLanguage_data()
@@ -158,6 +167,7 @@ private slots:
         QTest::addColumn<QString>("power");
         QTest::addColumn<QString>("maximum");
 
+        // clang-format off
         QTest::newRow("pt") << 1 << "Passo 3:" << "Cálculo do expoente:" << "O valor máximo para este programa é 100.";
         QTest::newRow("de") << 2 << "Schritt 3:" << "Berechnung des Exponenten:"
                             << "Der Maximalwert für dieses Programm beträgt 100.";
@@ -169,6 +179,7 @@ private slots:
                             << "La valeur maximale de ce programme est de 100.";
         QTest::newRow("it") << 6 << "Passo 3:" << "Calcolo dell'esponente:"
                             << "Il valore massimo per questo programma è 100.";
+        // clang-format on
     }
 
     void everyTextFollowsTheLanguage()

@@ -109,7 +109,8 @@ private slots:
         simulator->cancel();
         QVERIFY(finished.wait(10000));
         QVERIFY(!simulator->isRunning());
-        QVERIFY(simulator->findChild<QLabel *>(QStringLiteral("lblRate"))->text().contains(QStringLiteral("cancelado")));
+        QVERIFY(
+            simulator->findChild<QLabel *>(QStringLiteral("lblRate"))->text().contains(QStringLiteral("cancelado")));
 
         // Closing in the middle of a run, and the page going away with it, end the threads first.
         simulator->start();

@@ -44,8 +44,9 @@ QString storedRow(ResultsDatabase &db, int game, int tier)
                    .arg(game)
                    .arg(tier));
         if (q.next())
-            row = QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString()}.join(u'|');
+            row =
+                QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}
+                    .join(u'|');
         q.finish();
         c.close();
     }
@@ -121,8 +122,10 @@ private slots:
             const std::int64_t ncf = powerballNcf(kPowerball[t - 1]);
             const QString odds = exact::computed(kPowerballNcp / ncf, locale);
             QCOMPARE(stepText(tiers, t, steps), odds);
-            const QString label = QStringLiteral("%1º prémio|%2 + %3").arg(t).arg(kPowerball[t - 1].main).arg(
-                kPowerball[t - 1].powerball);
+            const QString label = QStringLiteral("%1º prémio|%2 + %3")
+                                      .arg(t)
+                                      .arg(kPowerball[t - 1].main)
+                                      .arg(kPowerball[t - 1].powerball);
             QCOMPARE(storedRow(db, page->storedGameId(), t),
                      label + u'|' + odds + u'|' + exact::percent(kPowerballNcp, ncf, locale));
         }
@@ -197,11 +200,13 @@ private slots:
         QTest::addColumn<int>("drawn");
         QTest::addColumn<bool>("untick");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("k > N") << 5 << 6 << false << "Números principais: sorteia 6 números mas só tem 5.";
         QTest::newRow("empty pool") << 0 << 5 << false << "Números principais: tem de ter pelo menos um número, não 0.";
         QTest::newRow("nothing drawn") << 49 << 0 << false << "Números principais: tem de sortear pelo menos um número";
         QTest::newRow("beyond 100 !") << 120 << 6 << false << "calcularia 120 !, e a calculadora vai até 100 !.";
         QTest::newRow("no tier ticked") << 49 << 6 << true << "Escolha pelo menos um prémio.";
+        // clang-format on
     }
 
     void badInputChangesNothing()

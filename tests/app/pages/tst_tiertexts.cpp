@@ -45,7 +45,8 @@ void checkPage(resources::Game game)
         QVERIFY(text);
         // Bring the tier's tab to the front, so the box has the size the user sees.
         for (QWidget *w = text; w->parentWidget(); w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+                tabs && tabs->indexOf(w) >= 0)
                 tabs->setCurrentWidget(w);
         QTRY_VERIFY(text->isVisible());
         QCoreApplication::processEvents();

@@ -150,8 +150,10 @@ private slots:
     {
         QTest::addColumn<QString>("divisor");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("divisor above ncp") << "9999999" << "0\r\n";
         QTest::newRow("negative divisor") << "-2" << "-2.391.484\r\n";
+        // clang-format on
     }
 
     void oddsOfZeroWarnAndKeepTheRow()
@@ -249,6 +251,7 @@ private slots:
         QTest::addColumn<QString>("oddsTitle");
         QTest::addColumn<QString>("power");
 
+        // clang-format off
         QTest::newRow("pt") << 1 << "Calcular:" << "Passo 5 (ncf):" << "Passo 3" << "Probabilidade:" << "1 em"
                             << "13 R + S 14" << "Probabilidades: 1 em" << "Calcular ^";
         QTest::newRow("de") << 2 << "Berechnung:" << "Schritt 5 (ncf):" << "Schritt 3" << "Wahrscheinlichkeit:"
@@ -261,6 +264,7 @@ private slots:
                             << "13 R + S 14" << "Probabilité: 1 à" << "Calculer ^";
         QTest::newRow("it") << 6 << "Calcolare:" << "Passo 5 (ncf):" << "Passo 3" << "Probabilità:" << "da 1 a"
                             << "13 R + S 14" << "Probabilità: da 1 a" << "Calcolare ^";
+        // clang-format on
     }
 
     void everyTextFollowsTheLanguage()

@@ -35,8 +35,8 @@ QList<TierExpectation> expectations(const QLocale &locale)
     BigInteger fiveAndFortyFour = factorial(5);
     fiveAndFortyFour.multiply(factorial(44));
     tiers.append({1,
-                  {f(49), f(5), f(44), c(fiveAndFortyFour), f(13), f(1), f(12), c(factorial(1).multiplied(factorial(12))),
-                   c(binomial(49, 5)), c(binomial(13, 1)), c(ncp)},
+                  {f(49), f(5), f(44), c(fiveAndFortyFour), f(13), f(1), f(12),
+                   c(factorial(1).multiplied(factorial(12))), c(binomial(49, 5)), c(binomial(13, 1)), c(ncp)},
                   ncp});
 
     const std::int64_t ncf2 = binomial(5, 5) * binomial(12, 1);
@@ -50,8 +50,8 @@ QList<TierExpectation> expectations(const QLocale &locale)
 
     // The hand-computed literals are shown as written, without grouping.
     const std::int64_t ncf5 = binomial(5, 2) * binomial(44, 3) * binomial(13, 1);
-    tiers.append({5, {QString::number(binomial(5, 2)), QString::number(binomial(44, 3)), c(ncf5), c(ncp / ncf5)},
-                  ncp / ncf5});
+    tiers.append(
+        {5, {QString::number(binomial(5, 2)), QString::number(binomial(44, 3)), c(ncf5), c(ncp / ncf5)}, ncp / ncf5});
 
     tiers.append({6, {f(13), f(12), c(binomial(13, 1))}, binomial(13, 1)});
     return tiers;
@@ -167,6 +167,7 @@ private slots:
         QTest::addColumn<QString>("oddsTitle");
         QTest::addColumn<QString>("deleteCaption");
 
+        // clang-format off
         QTest::newRow("pt") << 1 << "Passo 4 (ncf):" << "Probabilidade:" << "1 em" << "5 N + NS" << "Nº da sorte"
                             << "Probabilidades: 1 em" << "Eliminar";
         QTest::newRow("de") << 2 << "Schritt 4 (ncf):" << "Wahrscheinlichkeit:" << "1 in" << "5Z + Glückszahl"
@@ -179,6 +180,7 @@ private slots:
                             << "Nº chanceux" << "Probabilité: 1 à" << "Éliminer";
         QTest::newRow("it") << 6 << "Passo 4 (ncf):" << "Probabilità:" << "1 a" << "5N + Nº fortunato"
                             << "Nº fortunato" << "Probabilità: da 1 a" << "Eliminare";
+        // clang-format on
     }
 
     void everyTextFollowsTheLanguage()

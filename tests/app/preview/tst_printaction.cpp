@@ -76,6 +76,7 @@ private slots:
         QTest::addColumn<LanguageCode>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
+        // clang-format off
         QTest::newRow("Totoloto") << Table::Loto << LanguageCode::Portuguese
                                   << "Probabilidades de acerto no Totoloto" << "5N + Nº da sorte";
         QTest::newRow("Totobola") << Table::Bola << LanguageCode::Portuguese
@@ -84,6 +85,7 @@ private slots:
                                      << "Probabilidades de acerto no Euromilhões" << "5N + 2E";
         QTest::newRow("Eurodreams in English") << Table::Dreams << LanguageCode::English
                                                << "Eurodreams hit probabilities" << "6N + Nº de sonho";
+        // clang-format on
     }
     void previewsTheGameTable()
     {

@@ -169,15 +169,17 @@ void TestReportWriters::pdfHoldsEveryPageAsSelectableTextWithEmbeddedFonts()
 
     // The caption "Prémios" starts 50.48 mm from the left and 31.17 mm from the top.
     const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), file, QStringLiteral("-")});
-    const QRegularExpressionMatch word = QRegularExpression(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Prémios</word>")).match(boxes);
+                                                            QStringLiteral("1"), file, QStringLiteral("-")});
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Prémios</word>"))
+            .match(boxes);
     QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
     const qreal pointsPerMm = 72 / 25.4;
     QVERIFY2(qAbs(word.captured(1).toDouble() - 50.48 * pointsPerMm) < 1.5, qPrintable(word.captured(0)));
     QVERIFY2(qAbs(word.captured(2).toDouble() - 31.17 * pointsPerMm) < 3, qPrintable(word.captured(0)));
 
-    const QStringList fonts = run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString &font : fonts) {
         // name type encoding emb sub uni object ID: "emb" is the fourth column from the right.
@@ -196,12 +198,11 @@ void TestReportWriters::spreadsheetReadsBackAsThePrintedLines()
     QString error;
     QVERIFY2(writeReportXls(m_report, file, &error), qPrintable(error));
 
-    const char script[] =
-        "import json, sys, xlrd\n"
-        "book = xlrd.open_workbook(sys.argv[1])\n"
-        "sheet = book.sheet_by_index(0)\n"
-        "rows = [[sheet.cell_value(r, c) for c in range(sheet.ncols)] for r in range(sheet.nrows)]\n"
-        "print(json.dumps({'biff': book.biff_version, 'sheets': book.nsheets, 'rows': rows}))\n";
+    const char script[] = "import json, sys, xlrd\n"
+                          "book = xlrd.open_workbook(sys.argv[1])\n"
+                          "sheet = book.sheet_by_index(0)\n"
+                          "rows = [[sheet.cell_value(r, c) for c in range(sheet.ncols)] for r in range(sheet.nrows)]\n"
+                          "print(json.dumps({'biff': book.biff_version, 'sheets': book.nsheets, 'rows': rows}))\n";
     int exitCode = -1;
     const QString output = run(python, {QStringLiteral("-c"), QLatin1String(script), file}, &exitCode);
     QCOMPARE(exitCode, 0);
@@ -234,9 +235,10 @@ void TestReportWriters::spreadsheetOpensInLibreOffice()
     QVERIFY(writeReportXls(m_report, file));
     QTemporaryDir profile;
     int exitCode = -1;
-    run(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                  QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                  QStringLiteral("--outdir"), m_dir.path(), file},
+    run(soffice,
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+         QStringLiteral("--outdir"), m_dir.path(), file},
         &exitCode);
     QCOMPARE(exitCode, 0);
     QFile csv(path(QStringLiteral("calc.csv")));
@@ -267,7 +269,8 @@ void TestReportWriters::htmlIsOneWellFormedDocumentOfAllPages()
         const QXmlStreamAttributes attributes = xml.attributes();
         if (xml.name() == QLatin1String("meta") && attributes.hasAttribute(QLatin1String("charset")))
             charset = attributes.value(QLatin1String("charset")).toString();
-        else if (xml.name() == QLatin1String("div") && attributes.value(QLatin1String("class")) == QLatin1String("page"))
+        else if (xml.name() == QLatin1String("div")
+                 && attributes.value(QLatin1String("class")) == QLatin1String("page"))
             pages << QStringList();
         else if (xml.name() == QLatin1String("p") && !pages.isEmpty()) {
             const QString style = attributes.value(QLatin1String("style")).toString();
@@ -312,11 +315,13 @@ void TestReportWriters::printingSendsTheChosenPagesAndCopies_data()
     QTest::addColumn<int>("sheets");
     QTest::addColumn<QString>("firstText");
 
+    // clang-format off
     QTest::newRow("whole report") << 1 << 0 << 1 << 2 << "1º prémio";
     QTest::newRow("second page only") << 2 << 2 << 1 << 1 << "33º prémio";
     QTest::newRow("first page three times") << 1 << 1 << 3 << 3 << "1º prémio";
     QTest::newRow("range beyond the end") << 2 << 9 << 2 << 2 << "33º prémio";
     QTest::newRow("range without pages") << 3 << 4 << 1 << 0 << "";
+    // clang-format on
 }
 
 void TestReportWriters::printingSendsTheChosenPagesAndCopies()
@@ -327,7 +332,8 @@ void TestReportWriters::printingSendsTheChosenPagesAndCopies()
     QFETCH(int, sheets);
     QFETCH(QString, firstText);
 
-    const QString file = path(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QString file =
+        path(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
@@ -342,8 +348,8 @@ void TestReportWriters::printingSendsTheChosenPagesAndCopies()
         QSKIP("poppler-utils are not installed");
     QCOMPARE(pdfPageCount(file), sheets);
     QVERIFY(run(QStringLiteral("pdfinfo"), {file}).contains(QLatin1String("595 x 842 pts (A4)")));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), file,
-                                                          QStringLiteral("-")});
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
     QVERIFY2(text.contains(firstText), qPrintable(text));
 }
 
@@ -371,6 +377,7 @@ void TestReportWriters::damagedSavedReportsAreRefused_data()
     // Offsets: magic 0, version 8, payload length 12, payload 16: paper id, width,
     // height, orientation, four margins, title (empty), page count at 73,
     // first page's item count at 77, first item's kind at 81 and name length at 82.
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << "is not a saved report";
     QTest::newRow("other format") << QByteArray("%PDF-1.4\n") << "is not a saved report";
     QTest::newRow("bad magic") << QByteArray("XQRP").append(good.mid(4)) << "is not a saved report";
@@ -380,19 +387,26 @@ void TestReportWriters::damagedSavedReportsAreRefused_data()
     QTest::newRow("trailing data") << good + "x" << "unexpected data";
     QTest::newRow("newer version") << withU32(good, 8, 2) << "version 2";
     QTest::newRow("absurd payload length") << withU32(good, 12, 0xFFFFFFF0) << "truncated";
+    // clang-format on
     QByteArray flipped = good;
     flipped[200] = char(flipped.at(200) ^ 0x40);
+    // clang-format off
     QTest::newRow("bad checksum") << flipped << "checksum";
     QTest::newRow("absurd page count") << resealed(withU32(good, 73, 0xFFFFFFFF)) << "too many pages";
     QTest::newRow("fewer pages than stored") << resealed(withU32(good, 73, 1)) << "unexpected data";
     QTest::newRow("absurd item count") << resealed(withU32(good, 77, 0x7FFFFFFF)) << "too many items";
     QTest::newRow("absurd name length") << resealed(withU32(good, 82, 0xFFFFFFF0)) << "a name too long";
+    // clang-format on
     QByteArray badKind = good;
     badKind[81] = 7;
+    // clang-format off
     QTest::newRow("unknown item kind") << resealed(badKind) << "unknown item kind";
+    // clang-format on
     QByteArray nanWidth = good;
     qToBigEndian(quint64(0x7FF8000000000000ULL), nanWidth.data() + 20);
+    // clang-format off
     QTest::newRow("paper width not a number") << resealed(nanWidth) << "out of range";
+    // clang-format on
 }
 
 void TestReportWriters::damagedSavedReportsAreRefused()

@@ -185,6 +185,7 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("expected");
+        // clang-format off
         QTest::newRow("a page") << "3" << 3;
         QTest::newRow("0 shows page 1") << "0" << 1;
         QTest::newRow("above the count shows page 1") << "4" << 1;
@@ -192,6 +193,7 @@ private slots:
         QTest::newRow("a blank") << " 3" << 2;
         QTest::newRow("empty") << "" << 2;
         QTest::newRow("beyond any integer") << "99999999999" << 2;
+        // clang-format on
     }
     void gotoPage()
     {
@@ -200,11 +202,11 @@ private slots:
         auto view = open(&m_three);
         view->SelectPage(2);
         QStringList asked;
-        SeamGuard<TViewRel::InputHook> input(&TViewRel::setInputHook, [&](const QString &caption, const QString &prompt,
-                                                                         const QString &value) {
-            asked << caption << prompt << value;
-            return entry;
-        });
+        SeamGuard<TViewRel::InputHook> input(&TViewRel::setInputHook,
+                                             [&](const QString &caption, const QString &prompt, const QString &value) {
+                                                 asked << caption << prompt << value;
+                                                 return entry;
+                                             });
         trigger(view.get(), "ActionGotoPage");
         QCOMPARE(asked, (QStringList{QStringLiteral("Selecção da página: de 1 até 3"),
                                      QStringLiteral("Digite o número da página:"), QStringLiteral("2")}));
@@ -217,9 +219,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("pageOfLastEntry");
+        // clang-format off
         QTest::newRow("two pages") << "Alfa" << QStringList{"Página 1", "Página 3"} << 3;
         QTest::newRow("one page") << "Totoloto" << QStringList{"Página 2"} << 2;
         QTest::newRow("other case") << "totoloto" << QStringList{"Sem resultados."} << 0;
+        // clang-format on
     }
     void searchMatchesCase()
     {
@@ -281,11 +285,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("appended") << "Relatorio" << ".pdf" << "Relatorio.pdf";
         QTest::newRow("other case") << "Relatorio.PDF" << ".pdf" << "Relatorio.PDF.pdf";
         QTest::newRow("anywhere in the name") << "a.pdf.old" << ".pdf" << "a.pdf.old";
         QTest::newRow("already there") << "tabela.html" << ".html" << "tabela.html";
         QTest::newRow("a shorter one is not enough") << "tabela.htm" << ".html" << "tabela.htm.html";
+        // clang-format on
     }
     void extensionRule()
     {
@@ -301,12 +307,14 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("start");
+        // clang-format off
         QTest::newRow("qrp") << "ActionSaveQRP" << "Ficheiros QuickRep (*.qrp)" << "Relatorio.qrp" << QByteArray();
         QTest::newRow("pdf") << "ActionSavePDF" << "Ficheiros Adobe PDF(*.pdf)" << "Relatorio.pdf" << QByteArray("%PDF");
         QTest::newRow("xls") << "ActionSaveXLS" << "Ficheiros Microsoft Excel(*.xls)" << "Relatorio.xls"
                              << QByteArray("\xD0\xCF\x11\xE0", 4);
         QTest::newRow("html") << "ActionSaveHTML" << "Ficheiros HTML(*.html)" << "Relatorio.html" << QByteArray("<");
         QTest::newRow("txt") << "ActionSaveTXT" << "Ficheiros TXT(*.txt)" << "Relatorio.txt" << QByteArray();
+        // clang-format on
     }
     void saveActionsWriteTheirFormats()
     {
@@ -317,10 +325,11 @@ private slots:
         QTemporaryDir dir;
         auto view = open(&m_three);
         TViewRel::FileRequest asked;
-        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &request) {
-            asked = request;
-            return dir.filePath(QStringLiteral("Relatorio"));
-        });
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook,
+                                                       [&](const TViewRel::FileRequest &request) {
+                                                           asked = request;
+                                                           return dir.filePath(QStringLiteral("Relatorio"));
+                                                       });
         view->action(action)->trigger();
         const QString extension = file.mid(file.indexOf(u'.'));
         QVERIFY(asked.save);
@@ -353,9 +362,9 @@ private slots:
         existing.write("keep");
         existing.close();
         auto view = open(&m_three);
-        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &) {
-            return dir.filePath(QStringLiteral("Relatorio"));
-        });
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(
+            &TViewRel::setFileDialogHook,
+            [&](const TViewRel::FileRequest &) { return dir.filePath(QStringLiteral("Relatorio")); });
         m_boxes->setAnswer(replace ? MessageDialog::Button::Yes : MessageDialog::Button::No);
         trigger(view.get(), "ActionSavePDF");
         const QStringList questions = m_boxes->texts();
@@ -375,10 +384,11 @@ private slots:
         QVERIFY(enabled(view.get(), "ActionLoadReport"));
 
         TViewRel::FileRequest asked;
-        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook, [&](const TViewRel::FileRequest &request) {
-            asked = request;
-            return file;
-        });
+        SeamGuard<TViewRel::FileDialogHook> fileDialog(&TViewRel::setFileDialogHook,
+                                                       [&](const TViewRel::FileRequest &request) {
+                                                           asked = request;
+                                                           return file;
+                                                       });
         trigger(view.get(), "ActionLoadReport");
         QVERIFY(!asked.save);
         QCOMPARE(asked.title, QStringLiteral("Load report"));
@@ -395,7 +405,8 @@ private slots:
         QCOMPARE(TViewRel::lastLoadedFileName(), file);
 
         // A name that does not exist is refused with the window's message; the guard still restores the dialog.
-        TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return m_dir.filePath(QStringLiteral("nada.qrp")); });
+        TViewRel::setFileDialogHook(
+            [&](const TViewRel::FileRequest &) { return m_dir.filePath(QStringLiteral("nada.qrp")); });
         trigger(view.get(), "ActionLoadReport");
         QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("O ficheiro não existe.")});
         QCOMPARE(empty.pageCount(), 3);
@@ -419,9 +430,10 @@ private slots:
         auto view = open(&shown);
         TViewRel::setFileDialogHook([&](const TViewRel::FileRequest &) { return file; });
         trigger(view.get(), "ActionLoadReport");
-        QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("The report %1 was not opened: it holds more text, pictures or "
-                                                        "items than a saved report may have.")
-                                             .arg(QDir::toNativeSeparators(file))});
+        QCOMPARE(m_boxes->texts(),
+                 QStringList{QStringLiteral("The report %1 was not opened: it holds more text, pictures or "
+                                            "items than a saved report may have.")
+                                 .arg(QDir::toNativeSeparators(file))});
         QCOMPARE(shown.pageCount(), 1);
         QCOMPARE(shown.pageItems(1), m_three.pageItems(1));
     }
@@ -431,12 +443,14 @@ private slots:
         QTest::addColumn<LanguageCode>("language");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("detail");
+        // clang-format off
         QTest::newRow("truncated de") << LanguageCode::German << QByteArray("AQRP\r\n\x1a\n\0\0", 10)
                                       << "Der gespeicherte Bericht ist unvollständig.";
         QTest::newRow("not a report fr") << LanguageCode::French << QByteArray("hello")
                                          << "Le fichier n'est pas un rapport enregistré.";
         QTest::newRow("truncated pt") << LanguageCode::Portuguese << QByteArray("AQRP\r\n\x1a\n\0\0", 10)
                                       << "O relatório guardado está truncado.";
+        // clang-format on
     }
     void loadFailureReadsInTheInterfaceLanguage()
     {
@@ -482,17 +496,17 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("impresso.pdf"));
         auto view = open(&m_three);
         TViewRel::PrintRequest offered;
-        SeamGuard<TViewRel::PrintDialogHook> printDialog(&TViewRel::setPrintDialogHook, [&](QPrinter *printer,
-                                                                                      TViewRel::PrintRequest *request) {
-            offered = *request;
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(file);
-            request->pageRange = pageRange;
-            request->fromPage = 2;
-            request->toPage = copies == 2 ? 2 : 3;
-            request->copies = copies;
-            return true;
-        });
+        SeamGuard<TViewRel::PrintDialogHook> printDialog(&TViewRel::setPrintDialogHook,
+                                                         [&](QPrinter *printer, TViewRel::PrintRequest *request) {
+                                                             offered = *request;
+                                                             printer->setOutputFormat(QPrinter::PdfFormat);
+                                                             printer->setOutputFileName(file);
+                                                             request->pageRange = pageRange;
+                                                             request->fromPage = 2;
+                                                             request->toPage = copies == 2 ? 2 : 3;
+                                                             request->copies = copies;
+                                                             return true;
+                                                         });
         trigger(view.get(), "ActionPrint");
         QCOMPARE(offered.minPage, 1);
         QCOMPARE(offered.maxPage, 3);
@@ -509,7 +523,8 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1 << 3;
         QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 1 << 2;
-        QTest::newRow("Ctrl+Shift+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 2;
+        QTest::newRow("Ctrl+Shift+Page Down")
+            << int(Qt::Key_PageDown) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 2;
         QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 3 << 1;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 3 << 2;
         QTest::newRow("Page Up on page 1") << int(Qt::Key_PageUp) << 0 << 1 << 1;
@@ -534,12 +549,14 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("asked"); // "print", a file dialog's filter, or the zoom change
+        // clang-format off
         QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "print";
         QTest::newRow("Ctrl+S saves a PDF") << int(Qt::Key_S) << "Ficheiros Adobe PDF(*.pdf)";
         QTest::newRow("Ctrl+O loads") << int(Qt::Key_O) << "QuickReport file (*.QRP *.qrp)";
         QTest::newRow("Ctrl+plus zooms in") << int(Qt::Key_Plus) << "+20";
         QTest::newRow("Ctrl+= zooms in") << int(Qt::Key_Equal) << "+20";
         QTest::newRow("Ctrl+minus zooms out") << int(Qt::Key_Minus) << "-20";
+        // clang-format on
     }
     void shortcutsRunTheCommands()
     {
@@ -559,14 +576,16 @@ private slots:
             return QString();
         });
         const int zoom = view->zoom();
-        for (QWidget *focused : {static_cast<QWidget *>(pageView(view.get())),
-                                 static_cast<QWidget *>(view->findChild<QToolButton *>(QStringLiteral("tbFirstPage")))}) {
+        for (QWidget *focused :
+             {static_cast<QWidget *>(pageView(view.get())),
+              static_cast<QWidget *>(view->findChild<QToolButton *>(QStringLiteral("tbFirstPage")))}) {
             seen.clear();
             focused->setFocus(Qt::TabFocusReason);
             QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
             ActionUpdater::instance().refreshNow();
             if (view->zoom() != zoom) {
-                seen = (view->zoom() > zoom ? QStringLiteral("+%1") : QStringLiteral("-%1")).arg(std::abs(view->zoom() - zoom));
+                seen = (view->zoom() > zoom ? QStringLiteral("+%1") : QStringLiteral("-%1"))
+                           .arg(std::abs(view->zoom() - zoom));
                 trigger(view.get(), "ActionZoomTo100");
             }
             QCOMPARE(seen, asked);
@@ -578,8 +597,10 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("exit");
+        // clang-format off
         QTest::newRow("PT") << 1 << "imprimir (Ctrl+P)" << "sair (Esc)";
         QTest::newRow("EN") << 3 << "print (Ctrl+P)" << "exit (Esc)";
+        // clang-format on
     }
     void hintsNameTheKeys()
     {
@@ -592,7 +613,8 @@ private slots:
         m_dispatcher->setLanguageCode(*languageFromNumber(language));
         QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbPrint"))->toolTip(), print);
         QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbExit"))->toolTip(), exit);
-        QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbPrint"))->accessibleName(), print.section(u' ', 0, 0));
+        QCOMPARE(view->findChild<QToolButton *>(QStringLiteral("tbPrint"))->accessibleName(),
+                 print.section(u' ', 0, 0));
     }
 
     // Every tool-bar command is a Tab stop that Enter presses.
@@ -670,8 +692,8 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
 
         // The wheel turned forward is the Up key, backward the Down key.
-        QWheelEvent forward(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
-                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent forward(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(pageView(view.get())->viewport(), &forward);
         QCOMPARE(bar->value(), bar->maximum() - bar->singleStep());
     }

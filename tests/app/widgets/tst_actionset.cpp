@@ -22,7 +22,8 @@ private slots:
         });
         int runs = 0;
         bool allowed = false;
-        QAction *go = actions.add(QStringLiteral("ActionGo"), [&] { ++runs; }, [&] { return allowed; });
+        QAction *go = actions.add(
+            QStringLiteral("ActionGo"), [&] { ++runs; }, [&] { return allowed; });
 
         QCOMPARE(go->objectName(), QStringLiteral("ActionGo"));
         QCOMPARE(iconsAsked, QStringList{QStringLiteral("ActionGo")});

@@ -11,23 +11,36 @@ const QSize kIcon(32, 32);
 
 QStringList sideBarActions()
 {
-    return {QStringLiteral("ActionAbstract"), QStringLiteral("ActionAbout"), QStringLiteral("ActUpdates"),
-            QStringLiteral("ActionBola"), QStringLiteral("ActionLoto"), QStringLiteral("ActionMillions"),
-            QStringLiteral("ActionM1lhao"), QStringLiteral("ActionDreams"), QStringLiteral("ActPortuguese"),
-            QStringLiteral("ActGerman"), QStringLiteral("ActEnglish"), QStringLiteral("ActSpanish"),
-            QStringLiteral("ActFrench"), QStringLiteral("ActItalian"), QStringLiteral("ActionClose")};
+    return {QStringLiteral("ActionAbstract"), QStringLiteral("ActionAbout"),  QStringLiteral("ActUpdates"),
+            QStringLiteral("ActionBola"),     QStringLiteral("ActionLoto"),   QStringLiteral("ActionMillions"),
+            QStringLiteral("ActionM1lhao"),   QStringLiteral("ActionDreams"), QStringLiteral("ActPortuguese"),
+            QStringLiteral("ActGerman"),      QStringLiteral("ActEnglish"),   QStringLiteral("ActSpanish"),
+            QStringLiteral("ActFrench"),      QStringLiteral("ActItalian"),   QStringLiteral("ActionClose")};
 }
 
 // The preview tool bar's actions, plus the second state of the thumbnails button.
 QStringList toolBarPictures()
 {
-    return {QStringLiteral("ActionPrint"), QStringLiteral("ActionLoadReport"), QStringLiteral("ActionSaveQRP"),
-            QStringLiteral("ActionSavePDF"), QStringLiteral("ActionSaveXLS"), QStringLiteral("ActionSaveHTML"),
-            QStringLiteral("ActionSaveTXT"), QStringLiteral("ActionFirstPage"), QStringLiteral("ActionPriorPage"),
-            QStringLiteral("ActionNextPage"), QStringLiteral("ActionLastPage"), QStringLiteral("ActionThumbnails"),
-            QStringLiteral("ActionThumbnails_hidden"), QStringLiteral("ActionGotoPage"),
-            QStringLiteral("ActionZoomToFit"), QStringLiteral("ActionZoomToWidth"), QStringLiteral("ActionZoomTo100"),
-            QStringLiteral("ActionLessZoom"), QStringLiteral("ActionMoreZoom"), QStringLiteral("ActionExit"),
+    return {QStringLiteral("ActionPrint"),
+            QStringLiteral("ActionLoadReport"),
+            QStringLiteral("ActionSaveQRP"),
+            QStringLiteral("ActionSavePDF"),
+            QStringLiteral("ActionSaveXLS"),
+            QStringLiteral("ActionSaveHTML"),
+            QStringLiteral("ActionSaveTXT"),
+            QStringLiteral("ActionFirstPage"),
+            QStringLiteral("ActionPriorPage"),
+            QStringLiteral("ActionNextPage"),
+            QStringLiteral("ActionLastPage"),
+            QStringLiteral("ActionThumbnails"),
+            QStringLiteral("ActionThumbnails_hidden"),
+            QStringLiteral("ActionGotoPage"),
+            QStringLiteral("ActionZoomToFit"),
+            QStringLiteral("ActionZoomToWidth"),
+            QStringLiteral("ActionZoomTo100"),
+            QStringLiteral("ActionLessZoom"),
+            QStringLiteral("ActionMoreZoom"),
+            QStringLiteral("ActionExit"),
             QStringLiteral("ActionSearchText")};
 }
 
@@ -35,8 +48,11 @@ QStringList toolBarPictures()
 QStringList banners()
 {
     QStringList names{QStringLiteral("BMP_EUROGERAL"), QStringLiteral("BMP_TOTOBOLA")};
-    const struct { const char *game; int tiers; } games[] = {
-        {"DREAMS", 6}, {"LOTO", 6}, {"EURO", 13}, {"BOLA", 4}};
+    const struct
+    {
+        const char *game;
+        int tiers;
+    } games[] = {{"DREAMS", 6}, {"LOTO", 6}, {"EURO", 13}, {"BOLA", 4}};
     for (const auto &game : games)
         for (int tier = 1; tier <= game.tiers; ++tier)
             names << QStringLiteral("BMP_%1%2P").arg(QLatin1String(game.game)).arg(tier);
@@ -165,8 +181,12 @@ void TestPictures::bannerIsCentredAndNotClipped()
     // A formula that overflowed its layout would touch the edge and be cut off.
     const QRect inner = image.rect().adjusted(2, 2, -2, -2);
     QVERIFY2(inner.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
-                                                 .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                                 .arg(image.width()).arg(image.height())));
+                                                 .arg(ink.x())
+                                                 .arg(ink.y())
+                                                 .arg(ink.width())
+                                                 .arg(ink.height())
+                                                 .arg(image.width())
+                                                 .arg(image.height())));
     // Centred on the page above the text; a box drawn off its place would show.
     const int left = ink.left(), right = image.width() - 1 - ink.right();
     const int top = ink.top(), bottom = image.height() - 1 - ink.bottom();

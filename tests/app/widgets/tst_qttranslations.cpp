@@ -33,8 +33,8 @@ private slots:
     {
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/qt_de.qm")),
-                 qPrintable(QStringLiteral("Qt's catalogues are missing in %1 (package qt6-translations-l10n)")
-                                .arg(folder)));
+                 qPrintable(
+                     QStringLiteral("Qt's catalogues are missing in %1 (package qt6-translations-l10n)").arg(folder)));
     }
 
     void standardButtonsFollowTheLanguage_data()

@@ -22,6 +22,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("abstract") << documentName(DocumentFamily::Abstract, LanguageCode::English) << "ABSTRACT_ENGLISH";
         QTest::newRow("about") << documentName(DocumentFamily::Texts, LanguageCode::Portuguese) << "TEXTS_PORTUGUESE";
         QTest::newRow("warning") << documentName(DocumentFamily::Warning, LanguageCode::German) << "WARNING_DE";
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("tier") << documentName(Game::Euromillions, 13, LanguageCode::Italian) << "EUROMILLIONS_13P_ITALIAN";
         QTest::newRow("dreams tier") << documentName(Game::Eurodreams, 2, LanguageCode::Spanish) << "EURODREAMS_2P_SPANISH";
         QTest::newRow("loto tier") << documentName(Game::Totoloto, 6, LanguageCode::English) << "TOTOLOTO_6P_ENGLISH";
+        // clang-format on
     }
     void namesFollowFamilyAndLanguage()
     {
@@ -54,7 +56,8 @@ private slots:
     {
         const QString abstract = document(DocumentFamily::Abstract, LanguageCode::English);
         QVERIFY(abstract.contains(QStringLiteral("tier — <b>1 in 139 838 160</b>")));
-        QVERIFY(document(Game::Euromillions, 13, LanguageCode::Italian).contains(QStringLiteral("Probabilità del 13º")));
+        QVERIFY(
+            document(Game::Euromillions, 13, LanguageCode::Italian).contains(QStringLiteral("Probabilità del 13º")));
     }
 
     void missingDocumentIsAnErrorNamingIt()
@@ -83,14 +86,17 @@ private slots:
     void missingOrDamagedPictureIsAnError_data()
     {
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("missing") << "BMP_NONE";
         QTest::newRow("damaged") << "BMP_DAMAGED";
+        // clang-format on
     }
     void missingOrDamagedPictureIsAnError()
     {
         QFETCH(QString, name);
         if (name == QLatin1String("BMP_DAMAGED"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot read file .*BMP_DAMAGED.svg")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("Cannot read file .*BMP_DAMAGED.svg")));
         try {
             picture(name);
             QFAIL("no error");

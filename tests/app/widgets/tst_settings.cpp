@@ -36,15 +36,11 @@ private:
     QString freshPath() { return m_dir.filePath(QStringLiteral("case%1/d/sets.dat").arg(++m_case)); }
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void pathIsInTheWorkingFolder()
     {
-        QCOMPARE(settingsFilePath(),
-                 QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/d/sets.dat")));
+        QCOMPARE(settingsFilePath(), QDir::toNativeSeparators(QDir::currentPath() + QStringLiteral("/d/sets.dat")));
     }
 
     void missingFileGivesDefaultsAndIsWritten()
@@ -171,15 +167,18 @@ private slots:
         QFETCH(bool, kept);
         QVERIFY(QGuiApplication::primaryScreen());
         const QString path = freshPath();
-        QVERIFY(writeFile(path, QStringLiteral("[General]\nLang=1\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1()));
+        QVERIFY(writeFile(
+            path, QStringLiteral("[General]\nLang=1\nLeft=%1\nTop=%2\n").arg(stored.x()).arg(stored.y()).toLatin1()));
         LanguageDispatcher dispatcher;
         FakeWindow window;
         window.size = size;
         LoadSettings(dispatcher, window.handle(), path);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(area.contains(QRect(window.position, window.size)),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.position.x()).arg(window.position.y())
-                                .arg(window.size.width()).arg(window.size.height())));
+        QVERIFY2(area.contains(QRect(window.position, window.size)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                    .arg(window.position.x())
+                                                                                    .arg(window.position.y())
+                                                                                    .arg(window.size.width())
+                                                                                    .arg(window.size.height())));
         if (kept)
             QCOMPARE(window.position, stored);
         QCOMPARE(window.size, size.boundedTo(area.size()));

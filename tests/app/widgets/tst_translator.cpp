@@ -31,17 +31,13 @@ namespace {
 class SampleSideBar : public QWidget, public TranslatableCollection
 {
 public:
-    explicit SampleSideBar(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("XPBInfo"));
-    }
+    explicit SampleSideBar(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("XPBInfo")); }
     QStringList items{QStringLiteral("O programa"), QStringLiteral("Sobre")};
 
     QString collectionText(const QString &collection, int index, const QString &property) const override
     {
         return collection == QLatin1String("Items") && property == QLatin1String("Caption") ? items.value(index)
-                                                                                              : QString();
+                                                                                            : QString();
     }
     bool setCollectionText(const QString &collection, int index, const QString &property, const QString &text) override
     {
@@ -142,7 +138,8 @@ const QString kSampleTable = QStringLiteral(
     "[stFonts_Unicode]\n"
     "TdlgSample\tDejaVu Sans\tDejaVu Sans\tLiberation Sans\n"
     "[stMultiLines_Unicode]\n"
-    "mgDlg.ButtonTitles\tSim,Não,Entendi\tJa,Nein,Verstanden\tYes,No,Understood\tSí,No,Entendí\tOui,Non,Compris\tSì,No,Inteso\n"
+    "mgDlg.ButtonTitles\tSim,Não,Entendi\tJa,Nein,Verstanden\tYes,No,Understood\tSí,No,Entendí\tOui,Non,Compris\tSì,No,"
+    "Inteso\n"
     "StrList.Items[0]\tConfirmação\tBestätigung\tConfirmation\tConfirmación\tConfirmation FR\tConferma\n"
     "StrList.Items[1]\tAviso\tWarnung\tWarning\tAviso ES\tAvertissement\tAvviso\n"
     "[stDlgsCaptions_Unicode]\n"
@@ -180,12 +177,12 @@ const Expected kExpected[kLanguageCount] = {
      "Bestätigung", "Ja", "Gewinnchancen: 1 in", "Keine Daten", "Über", "DejaVu Sans"},
     {"Sample", "Title", "Go", "Options", "First", "Run", "run", "runs the step", "value", "number", "Confirmation",
      "Yes", "Odds: 1 in", "No data", "About", "Liberation Sans"},
-    {"Muestra", "Título ES", "Ir ES", "Opciones", "Primero", "Ejecutar", "executar", "executa o passo", "valor ES", "número ES",
-     "Confirmación", "Sí", "Probabilidades: 1 en", "Sem dados", "Acerca de", nullptr},
-    {"Échantillon", "Titre", "Aller", "Options FR", "Premier", "Exécuter", "executar", "executa o passo", "valeur", "nombre",
-     "Confirmation FR", "Oui", "Cotes: 1 à", "Pas de données", "À propos", nullptr},
-    {"Campione", "Titolo", "Vai", "Opzioni", "Primo", "Esegui", "executar", "executa o passo", "valore", "numero", "Conferma", "Sì",
-     "Probabilità: da 1 a", "Sem dados", "Informazioni", nullptr},
+    {"Muestra", "Título ES", "Ir ES", "Opciones", "Primero", "Ejecutar", "executar", "executa o passo", "valor ES",
+     "número ES", "Confirmación", "Sí", "Probabilidades: 1 en", "Sem dados", "Acerca de", nullptr},
+    {"Échantillon", "Titre", "Aller", "Options FR", "Premier", "Exécuter", "executar", "executa o passo", "valeur",
+     "nombre", "Confirmation FR", "Oui", "Cotes: 1 à", "Pas de données", "À propos", nullptr},
+    {"Campione", "Titolo", "Vai", "Opzioni", "Primo", "Esegui", "executar", "executa o passo", "valore", "numero",
+     "Conferma", "Sì", "Probabilità: da 1 a", "Sem dados", "Informazioni", nullptr},
 };
 
 void verifyWindow(const SampleWindow &w, LanguageCode code)
@@ -304,8 +301,8 @@ private slots:
         auto *page = new QWidget;
         auto *pageLabel = new QLabel(QStringLiteral("Página"), page);
         pageLabel->setObjectName(QStringLiteral("lblTitle"));
-        TranslationTable pageTable = TranslationTable::fromSource(
-            QStringLiteral("[stCaptions_Unicode]\nlblTitle\tPágina\tSeite\tPage\n"));
+        TranslationTable pageTable =
+            TranslationTable::fromSource(QStringLiteral("[stCaptions_Unicode]\nlblTitle\tPágina\tSeite\tPage\n"));
         new Translator(page, QStringLiteral("TdlgPage"), pageTable, &dispatcher);
 
         SampleWindow w(sampleTable(), &dispatcher, page);
@@ -320,24 +317,28 @@ private slots:
     void damagedTableIsReportedAndTheRestApplies()
     {
         const QString source = kSampleTable
-                             + QStringLiteral("[stCaptions_Unicode]\n"
-                                              "lblMissing\tnada\tnichts\tnothing\n"
-                                              "lblTitle.Alignment\tx\n"
-                                              "lblTitle.Bogus\tx\n");
+                               + QStringLiteral("[stCaptions_Unicode]\n"
+                                                "lblMissing\tnada\tnichts\tnothing\n"
+                                                "lblTitle.Alignment\tx\n"
+                                                "lblTitle.Bogus\tx\n");
         TranslationTable table = TranslationTable::fromSource(source);
         QVERIFY(table.problems().isEmpty());
         // One line is damaged on its way to the program.
         QByteArray binary = table.toBinary();
         QStringEncoder encode(QStringEncoder::Utf16LE);
-        const QByteArray damaged = encode(QStringLiteral("sbGo\x01Ir\x01\x01Go\x01Ir ES\x01" "Aller\x01Vai\x01"));
+        const QByteArray damaged = encode(QStringLiteral("sbGo\x01Ir\x01\x01Go\x01Ir ES\x01"
+                                                         "Aller\x01Vai\x01"));
         QVERIFY(binary.contains(damaged));
         binary.replace(damaged, QByteArray(encode(QStringLiteral("sbGo\x01Ir\x01Go\x01"))));
 
         LanguageDispatcher dispatcher;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^broken.lng:\\d+: entry \"sbGo\" has 2 texts")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^broken.lng:\\d+: entry \"sbGo\" has 2 texts")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no object \"lblMissing\"")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("key \"lblTitle.Alignment\" takes no text")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"lblTitle\" has no property for key \"lblTitle.Bogus\"")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("key \"lblTitle.Alignment\" takes no text")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "\"lblTitle\" has no property for key \"lblTitle.Bogus\"")));
         SampleWindow w(TranslationTable::fromBinary(binary, QStringLiteral("broken.lng")), &dispatcher);
         QCOMPARE(w.siLang->problems().size(), 4);
         // Each problem is reported once, not again on every switch.
@@ -377,13 +378,15 @@ private slots:
         dispatcher.setLanguageCode(LanguageCode::English);
         AnsweredBoxes boxes(MessageDialog::Button::Yes);
         const QList<MessageDialog::Request> &asked = boxes.requests;
-        const QString question = QStringLiteral("Do you want to change the language to English?\r\rThe program will restart.");
+        const QString question =
+            QStringLiteral("Do you want to change the language to English?\r\rThe program will restart.");
         QCOMPARE(w.mgDlg->confirmation(w.StrList->item(1), question), MessageDialog::Button::Yes);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].kind, MessageDialog::Kind::Confirmation);
         QCOMPARE(asked[0].caption, "Warning");
         QCOMPARE(asked[0].text, question);
-        QCOMPARE(asked[0].buttons, QList<MessageDialog::Button>({MessageDialog::Button::Yes, MessageDialog::Button::No}));
+        QCOMPARE(asked[0].buttons,
+                 QList<MessageDialog::Button>({MessageDialog::Button::Yes, MessageDialog::Button::No}));
         QCOMPARE(asked[0].buttonTitles, QStringList({"Yes", "No", "Understood"}));
         w.mgDlg->information(QStringLiteral("c"), QStringLiteral("t"));
         QCOMPARE(asked[1].buttons, QList<MessageDialog::Button>{MessageDialog::Button::Ok});

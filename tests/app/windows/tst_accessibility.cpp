@@ -141,7 +141,10 @@ private slots:
             return r.buttons.contains(m_answer) ? m_answer : r.buttons.value(0);
         });
         TdlgMain::setUpdateHandler([](TdlgMain *, bool) {});
-        TdlgMain::setRestartHandler([this] { ++m_restarts; return true; });
+        TdlgMain::setRestartHandler([this] {
+            ++m_restarts;
+            return true;
+        });
         SideBarGroup::setAnimationDuration(0);
         m_dm = std::make_unique<TdlgDM>(db);
         registerGamePages();
@@ -193,10 +196,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("names"); // edtNumber, edtExpoente (power panels), Long1Edt, Long2Edt
+        // clang-format off
         QTest::newRow("PT factorial") << 1 << "ActionLoto" << QStringList{"Número:", "Valor A:", "Valor B:"};
         QTest::newRow("PT power") << 1 << "ActionBola" << QStringList{"Número:", "Expoente:", "Valor A:", "Valor B:"};
         QTest::newRow("EN factorial") << 3 << "ActionDreams" << QStringList{"Number:", "Value A:", "Value B:"};
         QTest::newRow("GE power") << 2 << "ActionM1lhao" << QStringList{"Nummer:", "Exponent:", "Wert A:", "Wert B:"};
+        // clang-format on
     }
     void editsAreNamedByTheirOwnLabels()
     {
@@ -216,7 +221,8 @@ private slots:
         auto *operation = page->findChild<QLabel *>(QStringLiteral("lblOperation"));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(operation);
         QVERIFY(!iface->text(QAccessible::Name).isEmpty());
-        QVERIFY(iface->text(QAccessible::Name) != page->findChild<QGroupBox *>(QStringLiteral("gbCalculations"))->title());
+        QVERIFY(iface->text(QAccessible::Name)
+                != page->findChild<QGroupBox *>(QStringLiteral("gbCalculations"))->title());
         page->findChild<QLineEdit *>(QStringLiteral("Long1Edt"))->setText(QStringLiteral("6"));
         page->findChild<QLineEdit *>(QStringLiteral("Long2Edt"))->setText(QStringLiteral("7"));
         ActionUpdater::instance().refreshNow();
@@ -230,12 +236,14 @@ private slots:
         QTest::addColumn<QStringList>("arrows");
         QTest::addColumn<QString>("expanded");
         QTest::addColumn<QString>("collapsed");
+        // clang-format off
         QTest::newRow("PT") << 1 << QStringList{"Aumentar o número", "Diminuir o número", "Aumentar o expoente", "Diminuir o expoente"}
                             << "expandido" << "recolhido";
         QTest::newRow("EN") << 3 << QStringList{"Increase the number", "Decrease the number", "Increase the exponent", "Decrease the exponent"}
                             << "expanded" << "collapsed";
         QTest::newRow("FR") << 5 << QStringList{"Augmenter le nombre", "Diminuer le nombre", "Augmenter l'exposant", "Diminuer l'exposant"}
                             << "développé" << "réduit";
+        // clang-format on
     }
     void spinnerArrowsAndGroupStatesSpeakTheLanguage()
     {
@@ -247,7 +255,8 @@ private slots:
         showPage(QStringLiteral("ActionBola"));
         QStringList read;
         for (const char *spinner : {"UpDown1", "UpDown2"}) {
-            for (QToolButton *arrow : m_main->activePage()->findChild<QWidget *>(QLatin1String(spinner))->findChildren<QToolButton *>())
+            for (QToolButton *arrow :
+                 m_main->activePage()->findChild<QWidget *>(QLatin1String(spinner))->findChildren<QToolButton *>())
                 read << accessibility::nameOf(arrow);
         }
         QCOMPARE(read, arrows);
@@ -334,9 +343,8 @@ private slots:
         showPage(QStringLiteral("ActionAbstract"));
         // Every page from its side-bar item, reached by Tab and pressed with Enter.
         const std::pair<const char *, const char *> pages[] = {
-            {"ActionBola", "TdlgTotobola"},    {"ActionLoto", "TdlgTotoloto"},
-            {"ActionMillions", "TdlgEuromillions"}, {"ActionM1lhao", "TdlgM1lhao"},
-            {"ActionDreams", "TdlgEurodreams"}, {"ActionAbstract", "TdlgAbstract"},
+            {"ActionBola", "TdlgTotobola"}, {"ActionLoto", "TdlgTotoloto"},     {"ActionMillions", "TdlgEuromillions"},
+            {"ActionM1lhao", "TdlgM1lhao"}, {"ActionDreams", "TdlgEurodreams"}, {"ActionAbstract", "TdlgAbstract"},
         };
         for (const auto &[action, pageClass] : pages) {
             QToolButton *item = sideBarItem(action);

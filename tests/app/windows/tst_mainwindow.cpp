@@ -116,8 +116,7 @@ private slots:
     {
         QCOMPARE(m_main->tmp(), QStringLiteral("TdlgAbstract"));
         QVERIFY(qobject_cast<TdlgAbstract *>(m_main->activePage()));
-        QCOMPARE(m_main->windowTitle(),
-                 QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
+        QCOMPARE(m_main->windowTitle(), QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
         QVERIFY(!m_main->action(QStringLiteral("ActionAbstract"))->isEnabled());
         QCOMPARE(m_updateChecks, 1); // the silent check, once the window shows
         // The stored settings file exists right after creation.
@@ -223,7 +222,8 @@ private slots:
         delete modal.data();
 
         // Without the modal window the same press switches pages.
-        QAccessible::queryAccessibleInterface(bola)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(bola)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(m_main->tmp(), QStringLiteral("TdlgTotobola"));
         QTRY_VERIFY(page.isNull());
         m_main->action(QStringLiteral("ActionAbstract"))->trigger();
@@ -250,6 +250,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("labels");
+        // clang-format off
         QTest::newRow("de bola 1") << 2 << "bola" << 1 << QStringList{"1. Preis", "13 E + S 14"};
         QTest::newRow("de euro 1") << 2 << "euro" << 1 << QStringList{"1. Preis", "5Z + 2S"};
         QTest::newRow("de loto 1") << 2 << "loto" << 1 << QStringList{"1. Preis", "5Z + Glückszahl"};
@@ -261,6 +262,7 @@ private slots:
         QTest::newRow("fr dreams 1") << 5 << "dreams" << 1 << QStringList{"1er prix", "6N + Numéro de rêve"};
         QTest::newRow("it euro 11") << 6 << "euro" << 11 << QStringList{"11º premio", "1N + 2S"};
         QTest::newRow("pt loto 6") << 1 << "loto" << 6 << QStringList{"6º prémio", "Nº da sorte"};
+        // clang-format on
     }
 
     void writeTierLabels()
@@ -280,7 +282,8 @@ private slots:
     {
         LanguageDispatcher::instance()->setLanguageCode(LanguageCode::Portuguese);
         QVERIFY(m_main->WriteTierLabels());
-        execOn(m_db, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON loto BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        execOn(m_db,
+               QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON loto BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         LanguageDispatcher::instance()->setLanguageCode(LanguageCode::English);
         QVERIFY(!m_main->WriteTierLabels());
         execOn(m_db, QStringLiteral("DROP TRIGGER refuse"));
@@ -336,7 +339,8 @@ private slots:
         QCOMPARE(m_boxes->requests.size(), restarts ? 1 : 2);
         if (!restarts) {
             QCOMPARE(m_boxes->requests.last().caption, QStringLiteral("Information"));
-            QVERIFY(m_boxes->requests.last().text.startsWith(QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
+            QVERIFY(m_boxes->requests.last().text.startsWith(
+                QStringLiteral("Das Programm konnte nicht neu gestartet werden.")));
         }
     }
 
@@ -350,7 +354,10 @@ private slots:
     void descriptionLinksOpenOnlyKnownAddresses()
     {
         QList<QUrl> opened;
-        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        LinkBrowser::setOpener([&](const QUrl &u) {
+            opened << u;
+            return true;
+        });
         auto *page = qobject_cast<TdlgAbstract *>(m_main->activePage());
         QVERIFY(page);
         QVERIFY(page->reAbstract()->followLink(QUrl(QStringLiteral("https://pt.wikipedia.org/wiki/%C3%94mega"))));
@@ -367,7 +374,10 @@ private slots:
         browser.setKnownAddresses({QStringLiteral("https://www.eurodreams.com")});
         browser.setDocumentHtml(QStringLiteral("<p>See https://www.eurodreams.com. Or www.other.org</p>"));
         QList<QUrl> opened;
-        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        LinkBrowser::setOpener([&](const QUrl &u) {
+            opened << u;
+            return true;
+        });
         QTextCursor c(browser.document());
         c.setPosition(10);
         QCOMPARE(c.charFormat().anchorHref(), QStringLiteral("https://www.eurodreams.com"));
@@ -427,7 +437,10 @@ private slots:
         QList<QUrl> opened;
         if (TdlgAbout::webSite().isEmpty())
             QSKIP("this build names no web site");
-        LinkBrowser::setOpener([&](const QUrl &u) { opened << u; return true; });
+        LinkBrowser::setOpener([&](const QUrl &u) {
+            opened << u;
+            return true;
+        });
         TdlgAbout about(m_main.get());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));

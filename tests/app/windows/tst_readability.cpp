@@ -42,7 +42,7 @@ struct PageCommand
 };
 
 constexpr PageCommand kPages[] = {
-    {"TdlgAbstract", 52}, {"TdlgTotobola", 53}, {"TdlgTotoloto", 54},
+    {"TdlgAbstract", 52}, {"TdlgTotobola", 53},     {"TdlgTotoloto", 54},
     {"TdlgM1lhao", 55},   {"TdlgEuromillions", 56}, {"TdlgEurodreams", 57},
 };
 
@@ -100,10 +100,7 @@ class TestReadability : public QObject
         }
     }
 
-    void usePalette(bool dark)
-    {
-        QApplication::setPalette(dark ? readability::darkPalette() : m_light);
-    }
+    void usePalette(bool dark) { QApplication::setPalette(dark ? readability::darkPalette() : m_light); }
 
     std::unique_ptr<TdlgMain> mainWindow(LanguageCode language)
     {
@@ -228,7 +225,8 @@ private slots:
         // No empty band under the last step: the text took it.
         const QWidget *content = last->parentWidget()->parentWidget();
         const int below = content->height() - last->mapTo(content, QPoint(0, last->height())).y();
-        QVERIFY2(below < 20, qPrintable(QStringLiteral("%1 px empty below the steps, text %2 px").arg(below).arg(text->height())));
+        QVERIFY2(below < 20,
+                 qPrintable(QStringLiteral("%1 px empty below the steps, text %2 px").arg(below).arg(text->height())));
     }
 
     // The pictures of the README, taken only when asked for.
@@ -277,8 +275,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     // A screen whose working area is 1366x768 device-independent pixels at this run's scale factor.
-    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                                                      : 1.0;
+    const qreal scale =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QTemporaryDir config;
     const QString path = config.filePath(QStringLiteral("screens.json"));
     {

@@ -82,7 +82,8 @@ private slots:
     // input while the check waits; asked for again, the wait shows and ends on Cancel.
     void checksNeverHoldTheWindow()
     {
-        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"), {QByteArray(), 200, TestHttpServer::Mode::Silent, QByteArray()});
+        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"),
+                           {QByteArray(), 200, TestHttpServer::Mode::Silent, QByteArray()});
         TdlgMain::setUpdateOptions(options(QStringLiteral("1.0.0.1")));
         TdlgMain window;
         QVERIFY(!window.updateRun()); // nothing from the constructor
@@ -117,14 +118,15 @@ private slots:
     void restartFromTheStartUpWizardEndsTheEventLoop()
     {
         const QByteArray program = "new program 1.0.0.2";
-        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"),
-                           {controlFile(QStringLiteral("1.0.0.2"),
-                                        "aleatorium=" + QByteArray::number(program.size()) + ','
-                                            + QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex()
-                                            + '\n',
-                                        {}),
-                            200, TestHttpServer::Mode::Normal, QByteArray()});
-        m_server->setRoute(QStringLiteral("/up/aleatorium"), {program, 200, TestHttpServer::Mode::Normal, QByteArray()});
+        m_server->setRoute(
+            QStringLiteral("/up/aleatorium.inf"),
+            {controlFile(QStringLiteral("1.0.0.2"),
+                         "aleatorium=" + QByteArray::number(program.size()) + ','
+                             + QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex() + '\n',
+                         {}),
+             200, TestHttpServer::Mode::Normal, QByteArray()});
+        m_server->setRoute(QStringLiteral("/up/aleatorium"),
+                           {program, 200, TestHttpServer::Mode::Normal, QByteArray()});
         TdlgMain::setUpdateOptions(options(QStringLiteral("1.0.0.1")));
         int restarts = 0;
         TdlgMain::setRestartHandler([&] {

@@ -75,8 +75,9 @@ private:
         const QByteArray whatsNew = "[WhatsNew]\nPT=Passos mais rápidos\nGE=Schnellere Schritte\nEN=Faster steps\n"
                                     "SP=Pasos más rápidos\nFR=Étapes plus rapides\nIT=Passi più veloci\n"
                                     "[License]\nEN=Free to use.\n";
-        m_server->setRoute(QStringLiteral("/up/aleatorium.inf"),
-                          {controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("aleatorium"), kNewProgram), whatsNew)});
+        m_server->setRoute(
+            QStringLiteral("/up/aleatorium.inf"),
+            {controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("aleatorium"), kNewProgram), whatsNew)});
         m_server->setRoute(QStringLiteral("/up/aleatorium"), {served, 200, mode, {}});
     }
     UpdateOptions options() const
@@ -130,6 +131,7 @@ void TestUpdateWizard::completeUpdate_data()
     QTest::addColumn<QString>("whatsNew");
     QTest::addColumn<bool>("restartWorks");
     QTest::addColumn<UpdateOutcome>("expected");
+    // clang-format off
     QTest::newRow("PT") << 1 << "Passos mais rápidos" << true << UpdateOutcome::Restarting;
     QTest::newRow("GE") << 2 << "Schnellere Schritte" << true << UpdateOutcome::Restarting;
     QTest::newRow("EN") << 3 << "Faster steps" << true << UpdateOutcome::Restarting;
@@ -137,6 +139,7 @@ void TestUpdateWizard::completeUpdate_data()
     QTest::newRow("FR") << 5 << "Étapes plus rapides" << true << UpdateOutcome::Restarting;
     QTest::newRow("IT") << 6 << "Passi più veloci" << true << UpdateOutcome::Restarting;
     QTest::newRow("restart fails") << 3 << "Faster steps" << false << UpdateOutcome::Installed;
+    // clang-format on
 }
 
 void TestUpdateWizard::completeUpdate()
@@ -168,7 +171,8 @@ void TestUpdateWizard::completeUpdate()
             shownWhatsNew = wizard->findChild<QTextBrowser *>(QStringLiteral("whatsNew"))->toPlainText();
             break;
         case UpdateWizard::LicensePage:
-            if (auto *accept = wizard->findChild<QRadioButton *>(QStringLiteral("acceptLicense")); !accept->isChecked()) {
+            if (auto *accept = wizard->findChild<QRadioButton *>(QStringLiteral("acceptLicense"));
+                !accept->isChecked()) {
                 accept->click();
                 return;
             }
@@ -178,8 +182,7 @@ void TestUpdateWizard::completeUpdate()
             seen.append(wizard->button(QWizard::CustomButton1)->text());
             wizard->button(QWizard::CustomButton1)->click();
             return;
-        default:
-            break;
+        default: break;
         }
         if (forward->isEnabled()) {
             seen.append(forward->text());
@@ -192,7 +195,11 @@ void TestUpdateWizard::completeUpdate()
     int noNews = 0;
     const UpdateOutcome outcome = runUpdateCheck(
         nullptr, language, true, [&] { ++noNews; },
-        [&] { ++restarts; return restartWorks; }, options());
+        [&] {
+            ++restarts;
+            return restartWorks;
+        },
+        options());
 
     QCOMPARE(outcome, expected);
     QCOMPARE(restarts, 1);
@@ -223,7 +230,8 @@ void TestUpdateWizard::licenseMustBeAccepted()
     }
     auto *accept = wizard.findChild<QRadioButton *>(QStringLiteral("acceptLicense"));
     auto *notAccept = wizard.findChild<QRadioButton *>(QStringLiteral("notAcceptLicense"));
-    QCOMPARE(wizard.findChild<QTextBrowser *>(QStringLiteral("license"))->toPlainText(), QStringLiteral("Free to use."));
+    QCOMPARE(wizard.findChild<QTextBrowser *>(QStringLiteral("license"))->toPlainText(),
+             QStringLiteral("Free to use."));
     QVERIFY(notAccept->isChecked());
     QVERIFY(!forwardButton(&wizard)->isEnabled());
     accept->click();
@@ -263,8 +271,8 @@ void TestUpdateWizard::noNewsIsReportedOnlyOnRequest()
     }
     int noNews = 0;
     int restarts = 0;
-    const UpdateOutcome outcome = runUpdateCheck(nullptr, 1, report, [&] { ++noNews; },
-                                                 [&] { return ++restarts > 0; }, o);
+    const UpdateOutcome outcome = runUpdateCheck(
+        nullptr, 1, report, [&] { ++noNews; }, [&] { return ++restarts > 0; }, o);
     QCOMPARE(outcome, UpdateOutcome::NoNews);
     QCOMPARE(noNews, report ? 1 : 0);
     QCOMPARE(restarts, 0);
@@ -323,7 +331,8 @@ void TestUpdateWizard::askedCheckShowsTheWaitAndCanBeCancelled()
     UpdateOptions o = options();
     o.checkTimeLimit = std::chrono::minutes(5);
     int noNews = 0;
-    UpdateCheckRun *run = startUpdateCheck(nullptr, 3, true, [&] { ++noNews; }, {}, o);
+    UpdateCheckRun *run = startUpdateCheck(
+        nullptr, 3, true, [&] { ++noNews; }, {}, o);
     QSignalSpy done(run, &UpdateCheckRun::done);
     QPointer<QProgressDialog> busy = run->busyWindow();
     QVERIFY(busy);
@@ -357,7 +366,8 @@ void TestUpdateWizard::startUpCheckShowsNothingAndLeavesInputAlone()
     UpdateOptions o = options();
     o.checkTimeLimit = std::chrono::milliseconds(500);
     int noNews = 0;
-    UpdateCheckRun *run = startUpdateCheck(nullptr, 1, false, [&] { ++noNews; }, {}, o);
+    UpdateCheckRun *run = startUpdateCheck(
+        nullptr, 1, false, [&] { ++noNews; }, {}, o);
     QSignalSpy done(run, &UpdateCheckRun::done);
     QVERIFY(!run->busyWindow());
     QVERIFY(!QGuiApplication::overrideCursor());

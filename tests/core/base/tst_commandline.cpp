@@ -31,10 +31,10 @@ private slots:
                                         << QStringLiteral("unknown option '--frobnicate'");
         QTest::newRow("stray word") << QStringList{"file.txt"} << Action::Error
                                     << QStringLiteral("unexpected argument 'file.txt'");
-        QTest::newRow("qt option without value") << QStringList{"-platform"} << Action::Error
-                                                 << QStringLiteral("needs a value");
-        QTest::newRow("error before help") << QStringList{"--bad", "--help"} << Action::Error
-                                           << QStringLiteral("'--bad'");
+        QTest::newRow("qt option without value")
+            << QStringList{"-platform"} << Action::Error << QStringLiteral("needs a value");
+        QTest::newRow("error before help")
+            << QStringList{"--bad", "--help"} << Action::Error << QStringLiteral("'--bad'");
     }
 
     void readsTheArguments()

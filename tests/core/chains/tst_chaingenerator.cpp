@@ -33,7 +33,7 @@ QString percentText(quint64 ncf, quint64 ncp, QChar decimalPoint)
     const quint64 whole = quint64(rounded / 100000000000ull);
     const quint64 fraction = quint64(rounded % 100000000000ull);
     return QString::number(whole) + decimalPoint + QStringLiteral("%1").arg(fraction, 11, 10, QLatin1Char('0'))
-        + QStringLiteral(" %");
+           + QStringLiteral(" %");
 }
 
 GameDescription preset(const char *name)
@@ -105,7 +105,7 @@ private slots:
         QFETCH(GameDescription, description);
         const GeneratedGame game = generated(description);
         const quint64 ncp = poolCount(description.main, Tier::kAny)
-            * (description.second ? poolCount(*description.second, Tier::kAny) : 1);
+                            * (description.second ? poolCount(*description.second, Tier::kAny) : 1);
         QCOMPARE(possibleCases(description).toString(), QString::number(ncp));
         QCOMPARE(game.chains().size(), size_t(description.tiers.size()));
         for (qsizetype i = 0; i < description.tiers.size(); ++i) {
@@ -114,7 +114,7 @@ private slots:
             QVERIFY2(stepchain::check(chain).isEmpty(), qPrintable(stepchain::check(chain).join(u'\n')));
             QCOMPARE(chain.resultsRow, int(i) + 1);
             const quint64 ncf = poolCount(description.main, tier.main)
-                * (description.second ? poolCount(*description.second, tier.second) : 1);
+                                * (description.second ? poolCount(*description.second, tier.second) : 1);
             QCOMPARE(favourableCases(description, tier).toString(), QString::number(ncf));
             const ChainOutcome outcome = runChain(chain, kComma);
             QVERIFY(outcome.stored);
@@ -141,9 +141,9 @@ private slots:
             captions << QString::fromUtf8(s.caption);
             markers += s.marker == Marker::None ? QChar(u'.') : stepchain::markerText(s.marker).at(1);
         }
-        QCOMPARE(captions, (QStringList{"5 !", "3 !", "2 !", "3 ! * 2 !", "5 ! / (3 ! * 2 !)", "64 !", "62 !",
-                                        "2 ! * 62 !", "64 ! / (2 ! * 62 !)", "25 !", "24 !", "25 ! / 24 !", "A * B",
-                                        "A * B * C", "1 em"}));
+        QCOMPARE(captions,
+                 (QStringList{"5 !", "3 !", "2 !", "3 ! * 2 !", "5 ! / (3 ! * 2 !)", "64 !", "62 !", "2 ! * 62 !",
+                              "64 ! / (2 ! * 62 !)", "25 !", "24 !", "25 ! / 24 !", "A * B", "A * B * C", "1 em"}));
         QCOMPARE(markers, QStringLiteral("....A...B..C..."));
         QCOMPARE(steps[7].a.value, 3); // 2! again
         QVERIFY(steps[13].ncf);
@@ -186,11 +186,11 @@ private slots:
         }
         QTest::newRow("no second pool, every tier") << ownGame << odds << percent;
         QTest::newRow("k = N: every ticket wins")
-            << GameDescription{QStringLiteral("6/6"), {6, 6}, std::nullopt, {{6, Tier::kAny}}}
-            << QStringList{"1"} << QStringList{"100,00000000000 %"};
+            << GameDescription{QStringLiteral("6/6"), {6, 6}, std::nullopt, {{6, Tier::kAny}}} << QStringList{"1"}
+            << QStringList{"100,00000000000 %"};
         QTest::newRow("single tier, second pool only")
-            << GameDescription{QStringLiteral("any+1"), {49, 5}, Pool{13, 1}, {{Tier::kAny, 1}}}
-            << QStringList{"13"} << QStringList{"7,69230769231 %"};
+            << GameDescription{QStringLiteral("any+1"), {49, 5}, Pool{13, 1}, {{Tier::kAny, 1}}} << QStringList{"13"}
+            << QStringList{"7,69230769231 %"};
         QTest::newRow("second pool drawn whole")
             << GameDescription{QStringLiteral("10/2+3/3"), {10, 2}, Pool{3, 3}, {{2, 3}, {1, Tier::kAny}}}
             << QStringList{"45", "2,81"} << QStringList{"2,22222222222 %", "35,55555555556 %"};
@@ -223,6 +223,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
         const QList<Tier> five{{5, 1}};
+        // clang-format off
         QTest::newRow("k > N") << GameDescription{{}, {4, 5}, Pool{13, 1}, five} << int(Kind::DrawnExceeds)
                                << "The main pool draws 5 numbers but holds only 4.";
         QTest::newRow("m > M") << GameDescription{{}, {49, 5}, Pool{1, 2}, five} << int(Kind::DrawnExceeds)
@@ -234,7 +235,9 @@ private slots:
         QTest::newRow("pool beyond 100 !") << GameDescription{{}, {101, 5}, std::nullopt, {{5, Tier::kAny}}}
                                            << int(Kind::PoolTooLarge)
                                            << "The main pool holds 101 numbers: its first step would compute 101 !,"
-                                              " and the calculator goes up to 100 !.";
+               // clang-format on
+               " and the calculator goes up to 100 !.";
+        // clang-format off
         QTest::newRow("no tiers") << GameDescription{{}, {49, 5}, std::nullopt, {}} << int(Kind::NoTiers)
                                   << "The game has no prize tier.";
         QTest::newRow("more matches than drawn") << GameDescription{{}, {49, 5}, Pool{13, 1}, {{5, 1}, {6, 0}}}
@@ -246,7 +249,9 @@ private slots:
         QTest::newRow("misses cannot be drawn") << GameDescription{{}, {10, 7}, std::nullopt, {{7, -1}, {2, -1}}}
                                                 << int(Kind::TierImpossible)
                                                 << "Tier 2 cannot happen: with 2 matches in the main pool the other "
-                                                   "numbers picked outnumber the 3 numbers not drawn.";
+               // clang-format on
+               "numbers picked outnumber the 3 numbers not drawn.";
+        // clang-format off
         QTest::newRow("duplicate tier") << GameDescription{{}, {49, 5}, Pool{13, 1}, {{5, 1}, {4, 0}, {5, 1}}}
                                         << int(Kind::TierDuplicate) << "Tier 3 is the same as tier 1.";
         QTest::newRow("second matches without a second pool")
@@ -256,6 +261,7 @@ private slots:
                                      << int(Kind::TierEmpty) << "Tier 1 asks for nothing: every ticket would win it.";
         QTest::newRow("negative matches") << GameDescription{{}, {49, 5}, Pool{13, 1}, {{-3, 1}}}
                                           << int(Kind::TierNegative) << "Tier 1 asks for -3 matches in the main pool.";
+        // clang-format on
     }
 
     void rejectsBadDescriptions()
@@ -275,6 +281,7 @@ private slots:
         QTest::addColumn<QString>("pools");
         QTest::addColumn<QString>("tiers");
         QTest::addColumn<QString>("written"); // poolsText and tiersText, or the start of the error
+        // clang-format off
         QTest::newRow("two pools") << "69/5+26/1" << "5+1,4+any,any+1" << "69/5+26/1 5+1,4+any,any+1";
         QTest::newRow("one pool, spaces") << " 35 / 7 " << "7, 6" << "35/7 7,6";
         QTest::newRow("not a game") << "69-5" << "5" << "'69-5' is not a game";
@@ -282,6 +289,7 @@ private slots:
         QTest::newRow("second part in a one-pool game") << "49/6" << "6+1" << "'6+1' is not a tier";
         QTest::newRow("word") << "49/5+13/1" << "5+lucky" << "'5+lucky' is not a tier";
         QTest::newRow("three parts") << "49/5+13/1" << "5+1+1" << "'5+1+1' is not a tier";
+        // clang-format on
     }
 
     void parsesPoolsAndTiers()

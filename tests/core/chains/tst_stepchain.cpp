@@ -39,6 +39,7 @@ private slots:
         QTest::addColumn<QString>("percent");
 
         const QString crlf = QStringLiteral("\r\n");
+        // clang-format off
         QTest::newRow("factorial keeps U+0020") << factorial(1, "10 !", 10, always) << kComma
                                                 << QStringLiteral("3 628 800") << false << QString();
         QTest::newRow("factorial of 1") << factorial(1, "1 !", 1, always) << kComma << QStringLiteral("1") << false
@@ -87,6 +88,7 @@ private slots:
         QTest::newRow("floating odds keep four digits")
             << oneIn(2, OddsForm::FloatQuotient, literal("123456"), literal("100"), always) << kPoint
             << "1,235.00" + crlf << true << QStringLiteral("0.08100051840 %");
+        // clang-format on
     }
 
     void runsEveryKind()
@@ -103,6 +105,7 @@ private slots:
     {
         QTest::addColumn<CalcStep>("step");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("divisor above ncp")
             << oneIn(6, OddsForm::Quotient, literal("4782969"), literal("9999999"), always) << "0\r\n";
         QTest::newRow("negative divisor")
@@ -111,6 +114,7 @@ private slots:
                                            << "0\r\n";
         QTest::newRow("floating zero")
             << oneIn(2, OddsForm::FloatQuotient, literal("0"), literal("7"), always) << "0,00\r\n";
+        // clang-format on
     }
 
     void oddsThatAreNotPositiveStoreNothing()
@@ -121,8 +125,9 @@ private slots:
         QVERIFY(result.invalidOdds);
         QVERIFY(!result.storesOdds);
         QVERIFY(result.percent.isEmpty());
-        QVERIFY(!stepchain::run(oneIn(6, OddsForm::Quotient, literal("4782969"), literal("28"), always), editText, kComma)
-                     .invalidOdds);
+        QVERIFY(
+            !stepchain::run(oneIn(6, OddsForm::Quotient, literal("4782969"), literal("28"), always), editText, kComma)
+                 .invalidOdds);
     }
 
     void namesFollowTierAndStep()
@@ -142,8 +147,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("accessible");
 
-        QTest::newRow("numbered") << product(4, "6 ! * 34 !", edit(2), edit(3), after(3))
-                                  << QStringLiteral("Passo 4:") << QStringLiteral("Passo 4: 6 ! * 34 !");
+        QTest::newRow("numbered") << product(4, "6 ! * 34 !", edit(2), edit(3), after(3)) << QStringLiteral("Passo 4:")
+                                  << QStringLiteral("Passo 4: 6 ! * 34 !");
         QTest::newRow("marked") << quotient(9, "40 ! / (6 ! * 34 !)", edit(1), edit(4), after(1, 4)).marked(Marker::A)
                                 << QStringLiteral("Passo 9") << QStringLiteral("Passo 9 (A): 40 ! / (6 ! * 34 !)");
         QTest::newRow("ncf") << literalStep(3, "4 ! / 3 !", "4", after(2)).yieldsNcf()
@@ -151,9 +156,8 @@ private slots:
         QTest::newRow("odds, worded caption")
             << oneIn(4, OddsForm::Quotient, literal("1"), edit(3), after(3)) << QStringLiteral("Probabilidade:")
             << QStringLiteral("Probabilidade: 1 em");
-        QTest::newRow("own button caption")
-            << factorial(1, "5 !", 12, always).withButtonCaption("12 !") << QStringLiteral("Passo 1:")
-            << QStringLiteral("Passo 1: 12 !");
+        QTest::newRow("own button caption") << factorial(1, "5 !", 12, always).withButtonCaption("12 !")
+                                            << QStringLiteral("Passo 1:") << QStringLiteral("Passo 1: 12 !");
         QTest::newRow("label of its own") << oddsPower(1, "3 ^ 14", "3", 14, always).labelledBy("CalculateLabel")
                                           << QStringLiteral("Calcular:") << QStringLiteral("Calcular: 3 ^ 14");
     }
@@ -185,8 +189,8 @@ private slots:
 
     void gameTablesAreSound()
     {
-        for (const auto &chains : {totobolaChains(), totolotoChains(), euromillionsChains(), m1lhaoChains(),
-                                   eurodreamsChains()}) {
+        for (const auto &chains :
+             {totobolaChains(), totolotoChains(), euromillionsChains(), m1lhaoChains(), eurodreamsChains()}) {
             for (const PrizeStepChain &chain : chains)
                 QVERIFY2(stepchain::check(chain).isEmpty(), qPrintable(stepchain::check(chain).join(u'\n')));
         }

@@ -42,14 +42,31 @@ QByteArray referenceSha1(const QByteArray &message)
         quint32 a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
         for (int t = 0; t < 80; ++t) {
             quint32 f, k;
-            if (t < 20) { f = (b & c) | (~b & d); k = 0x5A827999; }
-            else if (t < 40) { f = b ^ c ^ d; k = 0x6ED9EBA1; }
-            else if (t < 60) { f = (b & c) | (b & d) | (c & d); k = 0x8F1BBCDC; }
-            else { f = b ^ c ^ d; k = 0xCA62C1D6; }
+            if (t < 20) {
+                f = (b & c) | (~b & d);
+                k = 0x5A827999;
+            } else if (t < 40) {
+                f = b ^ c ^ d;
+                k = 0x6ED9EBA1;
+            } else if (t < 60) {
+                f = (b & c) | (b & d) | (c & d);
+                k = 0x8F1BBCDC;
+            } else {
+                f = b ^ c ^ d;
+                k = 0xCA62C1D6;
+            }
             const quint32 temp = rotl(a, 5) + f + e + k + w[t];
-            e = d; d = c; c = rotl(b, 30); b = a; a = temp;
+            e = d;
+            d = c;
+            c = rotl(b, 30);
+            b = a;
+            a = temp;
         }
-        h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e;
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
     }
     QByteArray digest;
     for (const quint32 word : h)
@@ -154,8 +171,8 @@ private slots:
     void roundTripGivesBackTheBytes()
     {
         QTemporaryDir dir;
-        const QString plainPath = dir.filePath("plain"), enciphered = dir.filePath("enc"),
-                      back = dir.filePath("back"), wrong = dir.filePath("wrong");
+        const QString plainPath = dir.filePath("plain"), enciphered = dir.filePath("enc"), back = dir.filePath("back"),
+                      wrong = dir.filePath("wrong");
         const QByteArray plain = patternBytes(5000);
         QVERIFY(writeFile(plainPath, plain));
         QVERIFY(DataFileCipher(plainPath, enciphered, builtInPassPhrase(), true));
@@ -172,8 +189,8 @@ private slots:
         // is 51 bytes and carries their high bytes; it ends with the low byte of 'h'.
         const QString phrase = QString::fromUtf8("Ação € Öl: a fixed pass phrase for one test vector.");
         const QByteArray plain("[General]\nLang=3\nLeft=120\nTop=80\n");
-        const QByteArray expected = QByteArray::fromHex(
-            "b6c2adc2623aac92dc4261bbb6b129ad223cd400800b83649209295bea19c89544");
+        const QByteArray expected =
+            QByteArray::fromHex("b6c2adc2623aac92dc4261bbb6b129ad223cd400800b83649209295bea19c89544");
         QCOMPARE(referenceKey(phrase).toHex(), QByteArray("9033551af411a1215757c1075e49e30b"));
         QCOMPARE(referenceRc4(referenceKey(phrase), plain), expected);
 
@@ -187,9 +204,11 @@ private slots:
     {
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("dst");
+        // clang-format off
         QTest::newRow("missing source") << "missing" << "out";
         QTest::newRow("destination in a missing folder") << "plain" << "nowhere/out";
         QTest::newRow("destination is a folder") << "plain" << "folder";
+        // clang-format on
     }
 
     void failuresAreReportedAndLeaveTheDestination()
@@ -301,8 +320,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath("plain"), plain));
         QVERIFY(writeFile(dir.filePath("written"), written));
         QVERIFY(DataFileCipher(dir.filePath("written"), dir.filePath("enc"), builtInPassPhrase(), true));
-        QCOMPARE(DataFileMatches(dir.filePath("enc"), dir.filePath("plain"), builtInPassPhrase()),
-                 written == plain);
+        QCOMPARE(DataFileMatches(dir.filePath("enc"), dir.filePath("plain"), builtInPassPhrase()), written == plain);
     }
 
 #ifdef Q_OS_UNIX

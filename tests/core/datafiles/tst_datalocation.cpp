@@ -64,8 +64,7 @@ QString storedOdds(const QString &path)
 
 bool makePrivateFolder(const QString &path)
 {
-    return QDir().mkpath(path)
-        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -92,11 +91,12 @@ private slots:
     {
         QTest::addColumn<bool>("holdsFiles");
         QTest::addColumn<bool>("writable");
-        QTest::addColumn<QString>("xdgData");  // relative to the root; empty: unset
-        QTest::addColumn<QString>("runtime");  // "private", "open", "relative" or empty
+        QTest::addColumn<QString>("xdgData"); // relative to the root; empty: unset
+        QTest::addColumn<QString>("runtime"); // "private", "open", "relative" or empty
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("workFolder");
 
+        // clang-format off
         QTest::newRow("installed, xdg data and runtime")
             << false << true << "xdg" << "private" << "xdg/aleatorium" << "run-private/aleatorium";
         QTest::newRow("read-only folder with the files")
@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("relative paths are ignored")
             << false << true << "relative" << "relative" << "home/.local/share/aleatorium"
             << "home/.local/share/aleatorium/d";
+        // clang-format on
     }
 
     void userFolderOtherwise()
@@ -212,8 +213,8 @@ private slots:
         QCOMPARE(storedOdds(next.databasePath()), kept);
         QVERIFY(next.finish({}));
         QVERIFY(!QFileInfo::exists(location.workFolder));
-        QVERIFY(DataFileCipher(location.dataFolder + QStringLiteral("/probable.dll"), root.filePath(QStringLiteral("check.db")),
-                               builtInPassPhrase(), false));
+        QVERIFY(DataFileCipher(location.dataFolder + QStringLiteral("/probable.dll"),
+                               root.filePath(QStringLiteral("check.db")), builtInPassPhrase(), false));
         QCOMPARE(storedOdds(root.filePath(QStringLiteral("check.db"))), kept);
     }
 

@@ -74,8 +74,9 @@ Stored readStored(const QString &path)
             query.exec(QStringLiteral("SELECT acertos FROM %1").arg(QLatin1String(table)));
             while (query.next()) {
                 const QString hits = query.value(0).toString();
-                stored.labelTags << (hits == QLatin1String("A") || hits == QLatin1String("B") ? hits
-                                                                                               : QStringLiteral("fresh"));
+                stored.labelTags << (hits == QLatin1String("A") || hits == QLatin1String("B")
+                                         ? hits
+                                         : QStringLiteral("fresh"));
             }
         }
     }
@@ -195,7 +196,7 @@ private slots:
     void fullDiskDuringWriteBackLosesNothing()
     {
         const qint64 needed = QFileInfo(QDir(folder()).filePath("probable.dll")).size()
-                            + QFileInfo(QDir(folder()).filePath("sets.dll")).size();
+                              + QFileInfo(QDir(folder()).filePath("sets.dll")).size();
         QRandomGenerator random(kSeed + 1);
         int failed = 0;
         for (int round = 0; round < kDiskRounds; ++round) {
@@ -218,8 +219,8 @@ private slots:
                 return;
             }
         }
-        qInfo("%d full-disk rounds (%lld bytes needed): %d write-backs failed and lost nothing",
-              kDiskRounds, needed, failed);
+        qInfo("%d full-disk rounds (%lld bytes needed): %d write-backs failed and lost nothing", kDiskRounds, needed,
+              failed);
     }
 };
 

@@ -104,20 +104,19 @@ struct Folder
     {
         QTemporaryDir scratch;
         return writeFile(scratch.filePath("sets.dat"), bytes)
-            && DataFileCipher(scratch.filePath("sets.dat"), path("sets.dll"), phrase, true);
+               && DataFileCipher(scratch.filePath("sets.dat"), path("sets.dll"), phrase, true);
     }
-    bool addDatabase(const QString &value = QStringLiteral("first"),
-                     const QString &phrase = builtInPassPhrase())
+    bool addDatabase(const QString &value = QStringLiteral("first"), const QString &phrase = builtInPassPhrase())
     {
         QTemporaryDir scratch;
         return makeDatabase(scratch.filePath("probable.db"), value)
-            && DataFileCipher(scratch.filePath("probable.db"), path("probable.dll"), phrase, true);
+               && DataFileCipher(scratch.filePath("probable.db"), path("probable.dll"), phrase, true);
     }
     bool addEnciphered(const QString &name, const QByteArray &plain)
     {
         QTemporaryDir scratch;
         return writeFile(scratch.filePath("plain"), plain)
-            && DataFileCipher(scratch.filePath("plain"), path(name), builtInPassPhrase(), true);
+               && DataFileCipher(scratch.filePath("plain"), path(name), builtInPassPhrase(), true);
     }
 };
 
@@ -155,12 +154,11 @@ private slots:
         sql(session.databasePath(), QStringLiteral("UPDATE dreams SET provavel=? WHERE ID=1"),
             QStringLiteral("19 191 900"));
         QStringList order;
-        const DataFileSession::ShutdownHooks hooks{
-            [&] {
-                order << "save";
-                QVERIFY(writeFile(session.settingsPath(), kSavedSettings));
-            },
-            [&] { order << "close"; }};
+        const DataFileSession::ShutdownHooks hooks{[&] {
+                                                       order << "save";
+                                                       QVERIFY(writeFile(session.settingsPath(), kSavedSettings));
+                                                   },
+                                                   [&] { order << "close"; }};
         QVERIFY(session.finish(hooks));
         QCOMPARE(order, (QStringList{"save", "close"}));
         QVERIFY(folder.warnings.isEmpty());
@@ -183,6 +181,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expandCaption");
         QTest::addColumn<QString>("details");
+        // clang-format off
         QTest::newRow("settings") << Kind::MissingSettings << "Attention"
                                   << "File 'sets.dll' was not founded on computer.\rThe default settings will be used."
                                   << "More Information"
@@ -191,6 +190,7 @@ private slots:
                                   << "File 'probable.dll' was not founded on computer.\rThis program will close."
                                   << "Additional Information"
                                   << "Contact the author to replace the missing file.";
+        // clang-format on
     }
 
     void warningTexts()
@@ -265,9 +265,11 @@ private slots:
     void unreadableDatabaseIsLeftAsItWas_data()
     {
         QTest::addColumn<QString>("kind");
+        // clang-format off
         QTest::newRow("another pass phrase") << "phrase";
         QTest::newRow("text file") << "text";
         QTest::newRow("empty file") << "empty";
+        // clang-format on
     }
 
     void unreadableDatabaseIsLeftAsItWas()
@@ -414,16 +416,17 @@ private slots:
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"keep"});
     }
 
-
     // An empty or cut-off enciphered file (a full disk under an older version) is no
     // newer data: the plain copy a crash left is kept, and nothing is lost.
     void shortEncipheredFileDoesNotReplaceLeftover_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("keep"); // bytes of the enciphered file left
+        // clang-format off
         QTest::newRow("empty sets.dll") << "sets.dll" << 0;
         QTest::newRow("empty probable.dll") << "probable.dll" << 0;
         QTest::newRow("cut-off probable.dll") << "probable.dll" << 4096;
+        // clang-format on
     }
 
     void shortEncipheredFileDoesNotReplaceLeftover()
@@ -553,12 +556,14 @@ private slots:
         QTest::addColumn<qint64>("space");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("saying");
+        // clang-format off
         QTest::newRow("no space, English") << qint64(0) << 3 << "Cannot write '%1': the disk is full.";
         QTest::newRow("settings only, Portuguese") << qint64(100) << 1
                                                    << "Não foi possível escrever '%1': o disco está cheio.";
         QTest::newRow("part of the database, German") << qint64(5000) << 2
                                                       << "'%1' konnte nicht geschrieben werden: der Datenträger ist voll.";
         QTest::newRow("no space, French") << qint64(0) << 5 << "Impossible d'écrire '%1' : le disque est plein.";
+        // clang-format on
     }
 
     void fullDiskDuringWriteBack()
@@ -611,10 +616,10 @@ private slots:
         setDataFileSpaceForTesting(std::nullopt);
         QCOMPARE(outcome, Outcome::Failed);
         QCOMPARE(folder.kinds(), QList<Kind>{Kind::FolderUnusable});
-        QVERIFY2(folder.warnings.first().details.endsWith(
-                     QStringLiteral("Cannot write '%1': the disk is full.")
-                         .arg(QDir::toNativeSeparators(folder.path("d/probable.db")))),
-                 qPrintable(folder.warnings.first().details));
+        QVERIFY2(
+            folder.warnings.first().details.endsWith(QStringLiteral("Cannot write '%1': the disk is full.")
+                                                         .arg(QDir::toNativeSeparators(folder.path("d/probable.db")))),
+            qPrintable(folder.warnings.first().details));
         QCOMPARE(readFile(folder.path("probable.dll")), database);
         QVERIFY(!session.finish({}));
     }
@@ -731,7 +736,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(folder.path("d")).constData(), 0777) == 0);
         DataFileSession session(folder.dir.path(), folder.recorder());
         QCOMPARE(session.begin(), Outcome::Ready);
-        struct stat info {};
+        struct stat info
+        {};
         QVERIFY(::stat(QFile::encodeName(folder.path("d")).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0700));
         QVERIFY(session.finish({}));

@@ -35,17 +35,15 @@ struct Tier
     int steps;   // rows on its tab
 };
 
-const Tier kTiers[] = {{5, 2, 11}, {5, 1, 9}, {5, 0, 6}, {4, 2, 8}, {4, 1, 8},
-                       {3, 2, 10}, {4, 0, 11}, {2, 2, 10}, {3, 1, 10}, {3, 0, 11},
-                       {1, 2, 8}, {2, 1, 11}, {2, 0, 11}};
+const Tier kTiers[] = {{5, 2, 11}, {5, 1, 9},  {5, 0, 6},  {4, 2, 8}, {4, 1, 8},  {3, 2, 10}, {4, 0, 11},
+                       {2, 2, 10}, {3, 1, 10}, {3, 0, 11}, {1, 2, 8}, {2, 1, 11}, {2, 0, 11}};
 
 const quint64 kNcp = binomial(50, 5) * binomial(12, 2);
 
 // C(5, k) x C(45, 5 - k) x C(2, s) x C(10, 2 - s), in that order.
 QList<quint64> countFactors(const Tier &t)
 {
-    return {binomial(5, t.numbers), binomial(45, 5 - t.numbers), binomial(2, t.stars),
-            binomial(10, 2 - t.stars)};
+    return {binomial(5, t.numbers), binomial(45, 5 - t.numbers), binomial(2, t.stars), binomial(10, 2 - t.stars)};
 }
 
 quint64 favourable(const Tier &t)
@@ -111,8 +109,7 @@ QString digitsOf(const Factored &f)
 class CaptionParser
 {
 public:
-    CaptionParser(const QString &text, const QHash<QChar, Factored> &marks)
-        : m_text(text), m_marks(marks) {}
+    CaptionParser(const QString &text, const QHash<QChar, Factored> &marks) : m_text(text), m_marks(marks) {}
 
     std::optional<Factored> parse()
     {
@@ -250,8 +247,7 @@ void TestDocumentsEuro::tier()
     const Language &lang = kLanguages[language];
     const Tier &t = kTiers[tier - 1];
     QTextDocument doc;
-    QVERIFY(loadDocument(QStringLiteral("EUROMILLIONS_%1P_%2").arg(tier).arg(QLatin1String(lang.word)),
-                         lang, doc));
+    QVERIFY(loadDocument(QStringLiteral("EUROMILLIONS_%1P_%2").arg(tier).arg(QLatin1String(lang.word)), lang, doc));
 
     const quint64 ncf = favourable(t);
     const quint64 odds = kNcp / ncf;
@@ -261,8 +257,8 @@ void TestDocumentsEuro::tier()
     QVERIFY(table);
     QCOMPARE(table->rows(), t.steps + 1);
     // The table is the page's: its button captions and the values its result edits show.
-    const QStringList faults = compareWithPage(table, euromillionsChains()[size_t(tier - 1)],
-                                               QString::fromUtf8(lang.oddsCaption), 1, 2);
+    const QStringList faults =
+        compareWithPage(table, euromillionsChains()[size_t(tier - 1)], QString::fromUtf8(lang.oddsCaption), 1, 2);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     static const QRegularExpression stepCell(QStringLiteral("^(\\d+)(?: \\((A|B|C|ncf)\\))?$"));
     QHash<QChar, Factored> marks;
@@ -307,14 +303,12 @@ void TestDocumentsEuro::tier()
     const QString percent = percentText(tier == 1 ? kNcp : odds, lang.decimal);
     const double quotient = double(kNcp) / double(ncf);
 
-    static const QRegularExpression number(
-        QStringLiteral("(\\d{1,3}(?:\\x{00A0}\\d{3})+|\\d+)(?:([.,])(\\d+))?"));
+    static const QRegularExpression number(QStringLiteral("(\\d{1,3}(?:\\x{00A0}\\d{3})+|\\d+)(?:([.,])(\\d+))?"));
     QSet<quint64> integers;
     bool percentQuoted = false;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         QTextCursor at(block);
-        if (QTextTable *inTable = at.currentTable();
-            inTable == table && table->cellAt(block.position()).column() == 2)
+        if (QTextTable *inTable = at.currentTable(); inTable == table && table->cellAt(block.position()).column() == 2)
             continue;
         for (const auto &m : number.globalMatch(block.text())) {
             const QString whole = m.captured(1);
@@ -329,8 +323,7 @@ void TestDocumentsEuro::tier()
                 QCOMPARE(m.captured(0), percent);
                 percentQuoted = true;
             } else {
-                const double v = double(value) + m.captured(3).toDouble()
-                    / std::pow(10.0, double(m.capturedLength(3)));
+                const double v = double(value) + m.captured(3).toDouble() / std::pow(10.0, double(m.capturedLength(3)));
                 QVERIFY2(std::abs(v - quotient) <= 0.5 * std::pow(10.0, -m.capturedLength(3)) + 1e-9,
                          qPrintable(m.captured(0)));
             }

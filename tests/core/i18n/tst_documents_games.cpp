@@ -76,8 +76,14 @@ struct Term
     QString value() const { return isPower ? power(n, k) : QString::number(binomial(n, k)); }
 };
 
-Term choose(int n, int k) { return {false, n, k}; }
-Term powerOf(int n, int k) { return {true, n, k}; }
+Term choose(int n, int k)
+{
+    return {false, n, k};
+}
+Term powerOf(int n, int k)
+{
+    return {true, n, k};
+}
 
 QString product(const QList<Term> &terms)
 {
@@ -99,8 +105,7 @@ QSet<QString> quotableNumbers(const QList<Term> &terms)
             continue;
         for (int m = 0; m <= t.n; ++m)
             numbers << fallingFactorial(t.n, m);
-        numbers << factorial(t.k) << factorial(t.n - t.k)
-                << multiply(factorial(t.k), factorial(t.n - t.k));
+        numbers << factorial(t.k) << factorial(t.n - t.k) << multiply(factorial(t.k), factorial(t.n - t.k));
     }
     for (int mask = 1; mask < (1 << terms.size()); ++mask) {
         QList<Term> chosen;
@@ -161,8 +166,7 @@ std::pair<QString, QString> decimalText(quint64 a, quint64 b, int decimals, bool
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
     const quint64 value = rounded ? (2 * a * scale / b + 1) / 2 : a * scale / b;
-    return {QString::number(value / scale),
-            QString::number(value % scale).rightJustified(decimals, u'0')};
+    return {QString::number(value / scale), QString::number(value % scale).rightJustified(decimals, u'0')};
 }
 
 struct Number
@@ -189,15 +193,13 @@ QString flattened(const QTextDocument &doc)
 // group never belongs to a neighbouring number.
 QList<Number> numbersIn(const QString &text)
 {
-    static const QRegularExpression number(
-        uR"((\d{1,3}(?:[\x{00A0}\x{202F}\x{2009}]\d{3})+|\d+)(?:([.,])(\d+))?)"_qs);
+    static const QRegularExpression number(uR"((\d{1,3}(?:[\x{00A0}\x{202F}\x{2009}]\d{3})+|\d+)(?:([.,])(\d+))?)"_qs);
     QList<Number> numbers;
     for (auto it = number.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         QString digits = m.captured(1);
         digits.remove(QRegularExpression(uR"(\D)"_qs));
-        numbers.append({digits, m.captured(3),
-                        m.captured(2).isEmpty() ? QChar() : m.captured(2).at(0)});
+        numbers.append({digits, m.captured(3), m.captured(2).isEmpty() ? QChar() : m.captured(2).at(0)});
     }
     return numbers;
 }
@@ -219,8 +221,7 @@ bool load(const QString &name, Loaded *doc)
 {
     const int language = int(kLanguages.indexOf(name.section(u'_', -1)));
     QTextDocument parsed;
-    const QString fault = documentcheck::load(name, documentcheck::kLanguages[language].html,
-                                              &doc->source, &parsed);
+    const QString fault = documentcheck::load(name, documentcheck::kLanguages[language].html, &doc->source, &parsed);
     if (!fault.isEmpty()) {
         qWarning("%s", qPrintable(fault));
         return false;
@@ -270,8 +271,7 @@ private slots:
         QFETCH(QString, code);
         Loaded doc;
         QVERIFY(load(name, &doc));
-        const QString head = u"<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\"><title>"_qs
-                                 .arg(code);
+        const QString head = u"<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\"><title>"_qs.arg(code);
         QVERIFY2(doc.source.startsWith(head), "unexpected document head or language");
         QVERIFY(doc.source.trimmed().endsWith(u"</body></html>"_qs));
         for (const char *tag : {"<script", "<img", "<style", "<iframe"})
@@ -346,15 +346,13 @@ private slots:
         const QStringList loto = {product(kLotoNcp), QString::number(binomial(49, 5)),
                                   QString::number(binomial(49, 6))};
         const QStringList bola = {product(kBolaNcp)};
-        const QStringList milhao = {power(26, 3), power(10, 5),
-                                    product({powerOf(26, 3), powerOf(10, 5)})};
+        const QStringList milhao = {power(26, 3), power(10, 5), product({powerOf(26, 3), powerOf(10, 5)})};
         for (const QString &language : kLanguages) {
             QTest::newRow(qPrintable(u"TOTOLOTO_"_qs + language))
                 << u"TOTOLOTO_"_qs + language << kTotolotoTiers << loto;
             QTest::newRow(qPrintable(u"TOTOBOLA_"_qs + language))
                 << u"TOTOBOLA_"_qs + language << kTotobolaTiers << bola;
-            QTest::newRow(qPrintable(u"MILHAO_"_qs + language))
-                << u"MILHAO_"_qs + language << QList<Tier>{} << milhao;
+            QTest::newRow(qPrintable(u"MILHAO_"_qs + language)) << u"MILHAO_"_qs + language << QList<Tier>{} << milhao;
         }
     }
 
@@ -376,8 +374,8 @@ private slots:
         for (const Number &n : numbers) {
             QVERIFY2(n.fraction.isEmpty(), "unexpected decimal");
             integers << n.digits;
-            const bool isYear = n.digits.size() == 4
-                && (n.digits.startsWith(u"19"_qs) || n.digits.startsWith(u"20"_qs));
+            const bool isYear =
+                n.digits.size() == 4 && (n.digits.startsWith(u"19"_qs) || n.digits.startsWith(u"20"_qs));
             QVERIFY2(isSmall(n.digits) || isYear || quotable.contains(n.digits),
                      qPrintable(u"unexpected number %1"_qs.arg(n.digits)));
         }
@@ -418,8 +416,8 @@ private slots:
         const PrizeStepChain &chain = (game == 0 ? totolotoChains() : totobolaChains())[size_t(tier - 1)];
         // Totobola's Italian page reads its odds button "da 1 a".
         const QString oddsCaption = game == 1 && language == 5 ? u"da 1 a"_qs : QString::fromUtf8(lang.oddsCaption);
-        const QStringList faults = documentcheck::compareWithPage(documentcheck::firstTable(doc), chain,
-                                                                  oddsCaption, 1, 2);
+        const QStringList faults =
+            documentcheck::compareWithPage(documentcheck::firstTable(doc), chain, oddsCaption, 1, 2);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -431,8 +429,8 @@ private slots:
         QStringList digits;
         for (const Number &n : numbers)
             digits << n.digits + (n.fraction.isEmpty() ? QString() : u"|"_qs + n.fraction);
-        QCOMPARE(digits, QStringList({u"2860"_qs, u"1"_qs, u"8667"_qs, u"0|01153801777"_qs,
-                                      u"49"_qs, u"5"_qs, u"1906885"_qs}));
+        QCOMPARE(digits,
+                 QStringList({u"2860"_qs, u"1"_qs, u"8667"_qs, u"0|01153801777"_qs, u"49"_qs, u"5"_qs, u"1906885"_qs}));
         QVERIFY(!quotableNumbers(kTotolotoTiers[0]).contains(u"1906885"_qs));
         QVERIFY(quotableNumbers(kTotolotoTiers[0]).contains(u"1906884"_qs));
         QVERIFY(quotableNumbers(kTotolotoTiers[0]).contains(factorial(49)));

@@ -50,8 +50,8 @@ quint64 dreamsNcp()
 quint64 dreamsNcf(int tier)
 {
     const int hits[] = {6, 6, 5, 4, 3, 2};
-    const quint64 dreamWays[] = {binomial(1, 1), binomial(4, 1), binomial(5, 1), binomial(5, 1),
-                                 binomial(5, 1), binomial(5, 1)};
+    const quint64 dreamWays[] = {binomial(1, 1), binomial(4, 1), binomial(5, 1),
+                                 binomial(5, 1), binomial(5, 1), binomial(5, 1)};
     const int k = hits[tier - 1];
     return binomial(6, k) * binomial(34, 6 - k) * dreamWays[tier - 1];
 }
@@ -217,9 +217,8 @@ QList<Token> tokenize(const QString &line, QChar decimal)
             while (i < n && line[i].isDigit())
                 t.digits += line[i++];
             // A blank followed by exactly three digits continues the number.
-            while (i + 3 < n && isGroupSpace(line[i]) && line[i + 1].isDigit()
-                   && line[i + 2].isDigit() && line[i + 3].isDigit()
-                   && (i + 4 >= n || !line[i + 4].isDigit())) {
+            while (i + 3 < n && isGroupSpace(line[i]) && line[i + 1].isDigit() && line[i + 2].isDigit()
+                   && line[i + 3].isDigit() && (i + 4 >= n || !line[i + 4].isDigit())) {
                 t.digits += line.mid(i + 1, 3);
                 i += 4;
             }
@@ -231,11 +230,13 @@ QList<Token> tokenize(const QString &line, QChar decimal)
                 }
             }
             out << t;
-        } else if (c == u'C' && binom.match(line, i, QRegularExpression::NormalMatch,
-                                           QRegularExpression::AnchorAtOffsetMatchOption)
-                                    .hasMatch()) {
-            const auto m = binom.match(line, i, QRegularExpression::NormalMatch,
-                                       QRegularExpression::AnchorAtOffsetMatchOption);
+        } else if (c == u'C'
+                   && binom
+                          .match(line, i, QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchorAtOffsetMatchOption)
+                          .hasMatch()) {
+            const auto m =
+                binom.match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             Token t{Tok::Binom, {}};
             t.n = m.captured(1).toULongLong();
             t.k = m.captured(2).toULongLong();
@@ -258,8 +259,11 @@ QList<Token> tokenize(const QString &line, QChar decimal)
             switch (c.unicode()) {
             case u'!': kind = Tok::Fact; break;
             case u'+': kind = Tok::Plus; break;
-            case u'×': case u'·': case u'*': kind = Tok::Mul; break;
-            case u'/': case u'÷': kind = Tok::Div; break;
+            case u'×':
+            case u'·':
+            case u'*': kind = Tok::Mul; break;
+            case u'/':
+            case u'÷': kind = Tok::Div; break;
             case u'(': kind = Tok::Open; break;
             case u')': kind = Tok::Close; break;
             case u'%': kind = Tok::Percent; break;
@@ -285,8 +289,7 @@ struct Value
 class Parser
 {
 public:
-    Parser(const QList<Token> &toks, const std::map<QString, quint64> &known)
-        : m_toks(toks), m_known(known) {}
+    Parser(const QList<Token> &toks, const std::map<QString, quint64> &known) : m_toks(toks), m_known(known) {}
 
     // Parses an expression from the first token; nullopt on a syntax error.
     std::optional<Value> parse(qsizetype &used)
@@ -403,9 +406,7 @@ private:
                 v.f = *factorDigits(QString::number(it->second));
             return v;
         }
-        case Tok::Unknown:
-            v.unknown = true;
-            return v;
+        case Tok::Unknown: v.unknown = true; return v;
         case Tok::Open: {
             auto inner = expr();
             if (!m_ok || !peek() || peek()->kind != Tok::Close) {
@@ -416,9 +417,7 @@ private:
             inner->decimals = -1;
             return inner;
         }
-        default:
-            m_ok = false;
-            return std::nullopt;
+        default: m_ok = false; return std::nullopt;
         }
     }
 
@@ -484,8 +483,7 @@ Verdict checkEquations(const QString &text, QChar decimal, const std::map<QStrin
                         if (w && (used == mt.size() || (last && cutAtEnd)))
                             v = w;
                         else if (!(last && cutAtEnd))
-                            verdict.errors << QStringLiteral("unreadable member %1 in: %2")
-                                                  .arg(m).arg(line.trimmed());
+                            verdict.errors << QStringLiteral("unreadable member %1 in: %2").arg(m).arg(line.trimmed());
                     }
                     if (v && v->unknown)
                         v.reset();
@@ -598,8 +596,7 @@ void TestDocumentsMain::documentReadsAndLinks()
     static const QRegularExpression url(QStringLiteral(R"(https?://[^\s<>"«»“”]+)"));
     for (auto it = url.globalMatch(text); it.hasNext();) {
         QString address = it.next().captured();
-        while (address.endsWith(u'.') || address.endsWith(u',') || address.endsWith(u')')
-               || address.endsWith(u';'))
+        while (address.endsWith(u'.') || address.endsWith(u',') || address.endsWith(u')') || address.endsWith(u';'))
             address.chop(1);
         QVERIFY2(links.contains(address), qPrintable(QStringLiteral("unexpected address ") + address));
     }
@@ -622,7 +619,8 @@ void TestDocumentsMain::tierArithmetic()
 
     QString error;
     QTextDocument doc;
-    const QString text = loadText(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), l, &error, &doc);
+    const QString text =
+        loadText(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), l, &error, &doc);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const quint64 ncp = dreamsNcp();
@@ -645,8 +643,8 @@ void TestDocumentsMain::tierArithmetic()
         percent = 100.0 / double(ncp / ncf);
     }
     const QString percentText = QString::number(percent, 'f', 11).replace(u'.', l.decimal) + QStringLiteral(" %");
-    const QRegularExpression oddsQuoted(QStringLiteral(R"((?<![\d,.])%1(?![\d]|[ ,.]\d))")
-                                            .arg(QRegularExpression::escape(odds)));
+    const QRegularExpression oddsQuoted(
+        QStringLiteral(R"((?<![\d,.])%1(?![\d]|[ ,.]\d))").arg(QRegularExpression::escape(odds)));
     QVERIFY2(text.contains(oddsQuoted), qPrintable(QStringLiteral("odds %1 not quoted").arg(odds)));
     QVERIFY2(text.contains(percentText), qPrintable(QStringLiteral("percentage %1 not quoted").arg(percentText)));
 }
@@ -676,8 +674,8 @@ void TestDocumentsMain::descriptionArithmetic()
     quint64 anyPrize = 0;
     for (int t = 1; t <= 6; ++t) {
         anyPrize += dreamsNcf(t);
-        const QString odds = t == 6 ? decimalText(double(ncp) / dreamsNcf(t), 2, l.decimal)
-                                    : grouped(ncp / dreamsNcf(t), u' ');
+        const QString odds =
+            t == 6 ? decimalText(double(ncp) / dreamsNcf(t), 2, l.decimal) : grouped(ncp / dreamsNcf(t), u' ');
         QVERIFY2(text.contains(odds), qPrintable(QStringLiteral("odds of tier %1 missing").arg(t)));
     }
     QVERIFY(text.contains(decimalText(double(ncp) / anyPrize, 2, l.decimal)));
@@ -699,9 +697,9 @@ void TestDocumentsMain::tierTableIsThePage()
     QTextDocument doc;
     loadText(QStringLiteral("EURODREAMS_%1P_%2").arg(tier).arg(QLatin1String(l.word)), l, &error, &doc);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QStringList faults = documentcheck::compareWithPage(
-        documentcheck::firstTable(doc), eurodreamsChains()[size_t(tier - 1)], QString::fromUtf8(l.oddsCaption), 1, 2,
-        tier == 6);
+    const QStringList faults =
+        documentcheck::compareWithPage(documentcheck::firstTable(doc), eurodreamsChains()[size_t(tier - 1)],
+                                       QString::fromUtf8(l.oddsCaption), 1, 2, tier == 6);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -744,7 +742,8 @@ void TestDocumentsMain::checkerRejectsFalseEquations_data()
     QTest::newRow("binomial") << QStringLiteral("C(40,6) = 3 838 380") << true;
     QTest::newRow("binomial off by one") << QStringLiteral("C(40,6) = 3 838 381") << false;
     QTest::newRow("factorial quotient") << QStringLiteral("40! / (6! × 34!) = 3 838 380 maneiras") << true;
-    QTest::newRow("long factorial") << QStringLiteral("34! = 295 232 799 039 604 140 847 618 609 643 520 000 000") << true;
+    QTest::newRow("long factorial") << QStringLiteral("34! = 295 232 799 039 604 140 847 618 609 643 520 000 000")
+                                    << true;
     QTest::newRow("long factorial wrong")
         << QStringLiteral("34! = 295 232 799 039 604 140 847 618 609 643 520 000 001") << false;
     QTest::newRow("ncp chain") << QStringLiteral("ncp = C(40,6) × C(5,1) = 3 838 380 × 5 = 19 191 900.") << true;

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(table.entries(S::Strings).isEmpty());
         QCOMPARE(textOf(table, S::OtherStrings, "JvBalloonHint.DefaultHeader", LanguageCode::Italian), "Aleatorium");
         QVERIFY(table.entries(S::Locales).isEmpty());
-        QCOMPARE(textOf(table, S::Collections, "JvDBGrid.Columns[3].Title.Caption", LanguageCode::French), "Cotes: 1 à");
+        QCOMPARE(textOf(table, S::Collections, "JvDBGrid.Columns[3].Title.Caption", LanguageCode::French),
+                 "Cotes: 1 à");
         QCOMPARE(textOf(table, S::CharSets, "reAbstract", LanguageCode::Portuguese), "ANSI_CHARSET");
 
         // Written back, the table is the same bytes.
@@ -101,6 +102,7 @@ private slots:
         QTest::addColumn<QString>("collection");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("property");
+        // clang-format off
         QTest::newRow("caption") << "ActionAbstract" << true << "ActionAbstract" << "" << -1 << "";
         QTest::newRow("window") << "TdlgMain" << true << "TdlgMain" << "" << -1 << "";
         QTest::newRow("property") << "StrList.Items" << true << "StrList" << "" << -1 << "Items";
@@ -114,6 +116,7 @@ private slots:
         QTest::newRow("item without property") << "XPBInfo.Items[0]" << false << "" << "" << -1 << "";
         QTest::newRow("bad index") << "XPBInfo.Items[x].Caption" << false << "" << "" << -1 << "";
         QTest::newRow("blank") << "No To All" << false << "" << "" << -1 << "";
+        // clang-format on
     }
     void keyForms()
     {
@@ -133,6 +136,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("items");
+        // clang-format off
         QTest::newRow("plain") << "Sim,Não,Entendi" << QStringList{"Sim", "Não", "Entendi"};
         QTest::newRow("quoted blank") << "\"Olá mundo\",b" << QStringList{"Olá mundo", "b"};
         QTest::newRow("quoted comma") << "\"a,b\",c" << QStringList{"a,b", "c"};
@@ -145,6 +149,7 @@ private slots:
         QTest::newRow("nothing") << "" << QStringList{};
         QTest::newRow("line break inside quotes") << "\"um\r\rdois\",x" << QStringList{"um\r\rdois", "x"};
         QTest::newRow("unclosed quote takes the rest") << "\"a,b" << QStringList{"a,b"};
+        // clang-format on
     }
     void commaTexts()
     {
@@ -170,6 +175,7 @@ private slots:
         const QString hint = QStringLiteral("sbGo¤ir|vai¤¤go|goes¤¤¤¤");
         auto table = [&](const QString &damage) { return binaryTable({caption, damage, good, tail, hint}); };
 
+        // clang-format off
         QTest::newRow("too few texts") << table("lblBad¤a¤b¤") << "\"lblBad\" has 2 texts instead of 6";
         QTest::newRow("too many texts") << table("lblBad¤1¤2¤3¤4¤5¤6¤7¤") << "\"lblBad\" has 7 texts";
         QTest::newRow("no final delimiter") << table("lblBad¤1¤2¤3¤4¤5¤6") << "\"lblBad\" lacks the final U+0001";
@@ -180,10 +186,13 @@ private slots:
         QTest::newRow("entry before any section") << binaryTable({"lblBad¤1¤2¤3¤4¤5¤6¤", caption, good, tail, hint})
                                                   << "entry outside any section";
         QTest::newRow("odd byte count") << table(QString()) + QByteArray(1, 'x') << "odd number of bytes";
+        // clang-format on
         // An encoder would not write a lone surrogate, so "§" (A7 00) becomes one (00 D8) by hand.
+        // clang-format off
         QTest::newRow("lone surrogate") << table("lblOdd¤§¤¤¤¤¤¤").replace(QByteArray("\xa7\0", 2), QByteArray("\0\xd8", 2))
                                         << "invalid UTF-16";
         QTest::newRow("bare LF line ends") << binaryTable({caption, good, tail, hint}, "\n") << "do not end with CR LF";
+        // clang-format on
     }
     void damagedTableKeepsTheRest()
     {
@@ -200,8 +209,13 @@ private slots:
 
     void tableInAnotherEncodingIsReportedNotRead()
     {
-        const TranslationTable table = TranslationTable::fromBinary(
-            QByteArrayLiteral("stCaptions_Unicode\r\nlblA\x01" "a\x01" "b\x01" "c\x01" "d\x01" "e\x01" "f\x01\r\n"));
+        const TranslationTable table = TranslationTable::fromBinary(QByteArrayLiteral("stCaptions_Unicode\r\nlblA\x01"
+                                                                                      "a\x01"
+                                                                                      "b\x01"
+                                                                                      "c\x01"
+                                                                                      "d\x01"
+                                                                                      "e\x01"
+                                                                                      "f\x01\r\n"));
         QVERIFY(!table.problems().isEmpty());
         QVERIFY(table.isEmpty());
     }
@@ -216,20 +230,19 @@ private slots:
 
     void authoringFormCompilesToTheBinaryForm()
     {
-        const QString source = QStringLiteral(
-            "# Sample window\n"
-            "[stCaptions_Unicode]\n"
-            "TdlgSample\tAmostra\tMuster\tSample\tMuestra\tÉchantillon\tCampione\n"
-            "lblNote\tLinha 1\\r\\nLinha 2\t\tback\\\\slash\\ttab\r\n"
-            "\n"
-            "[stMultiLines_Unicode]\n"
-            "StrList.Items[0]\tConfirmação\tBestätigung\tConfirmation\n"
-            "StrList.Items[1]\tdiz \"sim\"\t\\e\tsays \"yes\"\n"
-            "mgDlg.ButtonTitles\tSim,Não,Entendi\tJa,Nein,Verstanden\n"
-            "[stDlgsCaptions_Unicode]\n"
-            "No To All\tNo to A&ll\n"
-            "[stCaptions_Unicode]\n"
-            "lblLate\ttarde\n");
+        const QString source = QStringLiteral("# Sample window\n"
+                                              "[stCaptions_Unicode]\n"
+                                              "TdlgSample\tAmostra\tMuster\tSample\tMuestra\tÉchantillon\tCampione\n"
+                                              "lblNote\tLinha 1\\r\\nLinha 2\t\tback\\\\slash\\ttab\r\n"
+                                              "\n"
+                                              "[stMultiLines_Unicode]\n"
+                                              "StrList.Items[0]\tConfirmação\tBestätigung\tConfirmation\n"
+                                              "StrList.Items[1]\tdiz \"sim\"\t\\e\tsays \"yes\"\n"
+                                              "mgDlg.ButtonTitles\tSim,Não,Entendi\tJa,Nein,Verstanden\n"
+                                              "[stDlgsCaptions_Unicode]\n"
+                                              "No To All\tNo to A&ll\n"
+                                              "[stCaptions_Unicode]\n"
+                                              "lblLate\ttarde\n");
         const TranslationTable table = TranslationTable::fromSource(source, QStringLiteral("TdlgSample.txt"));
         QVERIFY2(table.problems().isEmpty(), qPrintable(table.problems().join(u'\n')));
 
@@ -252,9 +265,10 @@ private slots:
         QCOMPARE(textOf(read, S::DlgsCaptions, "No To All", LanguageCode::Portuguese), "No to A&ll");
 
         // Every section is written, in order, even when empty; entries end with U+0001 CR LF.
-        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(binary.constData()),
-                                                binary.size() / 2);
-        QVERIFY(text.startsWith(QLatin1String("stCaptions_Unicode\r\nTdlgSample\x01" "Amostra\x01")));
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t *>(binary.constData()), binary.size() / 2);
+        QVERIFY(text.startsWith(QLatin1String("stCaptions_Unicode\r\nTdlgSample\x01"
+                                              "Amostra\x01")));
         QVERIFY(text.contains(QStringLiteral("lblNote\x01Linha 1\x19\x1aLinha 2\x01\x01")));
         qsizetype at = 0;
         for (int s = 0; s < kTranslationSectionCount; ++s) {
@@ -269,6 +283,7 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("problem");
+        // clang-format off
         QTest::newRow("unknown section") << "[stFoo]\nlbl\ta\n" << "unknown section [stFoo]";
         QTest::newRow("entry before a section") << "lbl\ta\n" << "entry outside a known section";
         QTest::newRow("too many texts") << "[stCaptions_Unicode]\nlbl\t1\t2\t3\t4\t5\t6\t7\n" << "7 texts";
@@ -276,7 +291,9 @@ private slots:
         QTest::newRow("lone backslash") << "[stCaptions_Unicode]\nlbl\tab\\\n" << "lone backslash";
         QTest::newRow("control character") << "[stCaptions_Unicode]\nlbl\ta\x01" "b\n" << "cannot be stored";
         QTest::newRow("malformed key") << "[stCaptions_Unicode]\na..b\tx\n" << "malformed key \"a..b\"";
+        // clang-format on
         // Found by fuzzing: such a key split its line in the compiled table.
+        // clang-format off
         QTest::newRow("delimiter in a key") << "[stStrings_Unicode]\nK\x01" "ey\ta\n" << "a control character in the key";
         QTest::newRow("CR inside a key") << "[stStrings_Unicode]\nK\rey\ta\n" << "a control character in the key";
         QTest::newRow("repeated key") << "[stCaptions_Unicode]\nlbl\ta\nlbl\tb\n" << "key \"lbl\" repeated";
@@ -288,6 +305,7 @@ private slots:
             << "[stMultiLines_Unicode]\nStrList.Items[0]\ta\tA\nStrList.Items[1]\tb\n" << "language 2 of \"StrList.Items\" lacks items 1";
         QTest::newRow("list written twice") << "[stMultiLines_Unicode]\nStrList.Items\ta,b\nStrList.Items[0]\tc\n"
                                             << "both whole and by items";
+        // clang-format on
     }
     void authoringMistakesAreReported()
     {

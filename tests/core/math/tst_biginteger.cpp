@@ -32,6 +32,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("empty") << "" << "0";
         QTest::newRow("no digits") << "abc, .\r\n" << "0";
         QTest::newRow("lone minus") << "-" << "0";
@@ -54,6 +55,7 @@ private slots:
         QTest::newRow("non-ASCII digits skipped") << QStringLiteral("1\u0662\u0663") << "1";
         QTest::newRow("beyond 64 bits") << "123 456 789 012 345 678 901 234 567 890"
                                         << "123456789012345678901234567890";
+        // clang-format on
     }
     void parseSkipsEverythingButDigits()
     {
@@ -67,6 +69,7 @@ private slots:
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("zero") << "0" << english << "0";
         QTest::newRow("1 digit") << "7" << english << "7";
         QTest::newRow("3 digits") << "720" << english << "720";
@@ -81,6 +84,7 @@ private slots:
                                         << QStringLiteral("19\u00a0191\u00a0900");
         QTest::newRow("no-break space at 4 digits") << "5040" << QLocale(QLocale::Portuguese, QLocale::Portugal)
                                                     << QStringLiteral("5\u00a0040");
+        // clang-format on
     }
     void groupedText()
     {
@@ -107,6 +111,7 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("product") << "*" << "3838380" << "5" << "19191900";
         QTest::newRow("product by zero") << "*" << "0" << "123456789" << "0";
         QTest::newRow("product of signs") << "*" << "-12" << "-12" << "144";
@@ -125,6 +130,7 @@ private slots:
         QTest::newRow("zero to the zero") << "^" << "0" << "0" << "1";
         QTest::newRow("power of negative") << "^" << "-3" << "3" << "-27";
         QTest::newRow("power beyond 64 bits") << "^" << "3" << "40" << "12157665459056928801";
+        // clang-format on
     }
     void arithmetic()
     {
@@ -158,6 +164,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fits");
         QTest::addColumn<qint64>("expected");
+        // clang-format off
         QTest::newRow("zero") << "0" << true << qint64(0);
         QTest::newRow("odds") << "19 191 900\r\n" << true << qint64(19191900);
         QTest::newRow("negative") << "-5" << true << qint64(-5);
@@ -166,6 +173,7 @@ private slots:
         QTest::newRow("max + 1") << "9223372036854775808" << false << qint64(0);
         QTest::newRow("min - 1") << "-9223372036854775809" << false << qint64(0);
         QTest::newRow("far beyond") << "123456789012345678901234567890" << false << qint64(0);
+        // clang-format on
     }
     void toInt64()
     {
@@ -201,11 +209,13 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("expected");
+        // clang-format off
         QTest::newRow("equal") << "5 040" << "5,040" << 0;
         QTest::newRow("less") << "720" << "5040" << -1;
         QTest::newRow("greater") << "5040" << "720" << 1;
         QTest::newRow("negative below zero") << "-1" << "0" << -1;
         QTest::newRow("longer is greater") << "100000000000000000000" << "99999999999999999999" << 1;
+        // clang-format on
     }
     void compares()
     {

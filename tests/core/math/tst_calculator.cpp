@@ -23,6 +23,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::addColumn<Warning>("warning");
+        // clang-format off
         QTest::newRow("0") << "0" << "0" << 0 << none;
         QTest::newRow("100") << "100" << "100" << 100 << none;
         QTest::newRow("leading zero kept") << "07" << "07" << 7 << none;
@@ -32,6 +33,7 @@ private slots:
         QTest::newRow("empty") << "" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
         QTest::newRow("letters") << "1a" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
         QTest::newRow("negative") << "-3" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        // clang-format on
     }
     void numberEntry()
     {
@@ -53,12 +55,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::addColumn<Warning>("warning");
+        // clang-format off
         QTest::newRow("negative kept, spinner at 0") << "-5" << "-5" << 0 << none;
         QTest::newRow("any negative is no greater than 100") << "-150" << "-150" << 0 << none;
         QTest::newRow("positive as before") << "150" << "100" << 100 << Warning(CalculatorError::MaximumIs100);
         QTest::newRow("a sign alone") << "-" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
         QTest::newRow("two signs") << "--5" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
         QTest::newRow("sign behind") << "5-" << "0" << 0 << Warning(CalculatorError::NumberNotValid);
+        // clang-format on
     }
     void numberEntryKeepingNegatives()
     {
@@ -76,6 +80,7 @@ private slots:
         QTest::addColumn<qint64>("exponent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Warning>("warning");
+        // clang-format off
         QTest::newRow("2^10") << "2" << qint64(10) << "1,024" << none;
         QTest::newRow("0^0") << "0" << qint64(0) << "1" << none;
         QTest::newRow("grouped base") << "1,000" << qint64(2) << "1,000,000" << none;
@@ -84,10 +89,13 @@ private slots:
         QTest::newRow("-1 to an odd power") << "-1" << qint64(3'000'000'001) << "-1" << none;
         QTest::newRow("0 to a huge power") << "0" << qint64(5'000'000'000) << "0" << none;
         QTest::newRow("negative exponent") << "2" << qint64(-1) << "" << Warning(CalculatorError::NumberNotValid);
+        // clang-format on
         // Results of more than ten million digits would exhaust the memory long before they show.
+        // clang-format off
         QTest::newRow("too many digits") << "10" << qint64(5'000'001) << "" << Warning(CalculatorError::MaximumIs100);
         QTest::newRow("far too many digits") << "123456789" << qint64(4'000'000'000) << ""
                                              << Warning(CalculatorError::MaximumIs100);
+        // clang-format on
     }
     void power()
     {
@@ -114,6 +122,7 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Warning>("warning");
+        // clang-format off
         QTest::newRow("0!") << "!" << "0" << "" << pointLocale << "1" << none;
         QTest::newRow("1!") << "!" << "1" << "" << pointLocale << "1" << none;
         QTest::newRow("7! keeps spaces under any locale") << "!" << "7" << "" << commaLocale << "5 040" << none;
@@ -146,6 +155,7 @@ private slots:
                                                << Warning(CalculatorError::FractionSeparator);
         QTest::newRow("A div B beyond double range") << "div" << QString(400, u'9') << "2" << pointLocale << ""
                                                      << Warning(CalculatorError::FractionSeparator);
+        // clang-format on
     }
     void operations()
     {
@@ -189,6 +199,7 @@ private slots:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("integer") << 42.0 << "42";
         QTest::newRow("negative") << -2.5 << "-2,5";
@@ -198,6 +209,7 @@ private slots:
         QTest::newRow("0.00001 stays fixed") << 0.00001 << "0,00001";
         QTest::newRow("below 0.00001 goes scientific") << 0.0000015 << "1,5E-6";
         QTest::newRow("rounds to 15 digits") << 2.0 / 3.0 << "0,666666666666667";
+        // clang-format on
     }
     void generalNumberFormat()
     {
@@ -211,6 +223,7 @@ private slots:
         QTest::addColumn<QString>("odds");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("ncp comma") << "19 191 900\r\n" << commaLocale << "0,00000521053 %";
         QTest::newRow("456 comma") << "456" << commaLocale << "0,21929824561 %";
         QTest::newRow("32 point") << "32" << pointLocale << "3.12500000000 %";
@@ -225,6 +238,7 @@ private slots:
         QTest::newRow("huge odds") << "1" + QString(40, u'0') << pointLocale << "0.00000000000 %";
         QTest::newRow("zero") << "0" << pointLocale << "";
         QTest::newRow("negative") << "-5" << pointLocale << "";
+        // clang-format on
     }
     void oddsPercent()
     {

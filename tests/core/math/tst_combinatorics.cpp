@@ -69,6 +69,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("error");
         const int none = int(CountingError::None);
+        // clang-format off
         QTest::newRow("C(50,5)") << "C" << "50" << "5" << "2118760" << none;
         QTest::newRow("C(12,2)") << "C" << "12" << "2" << "66" << none;
         QTest::newRow("grouped operands") << "C" << "1 000" << "2" << "499500" << none;
@@ -88,6 +89,7 @@ private slots:
         QTest::newRow("mod exact") << "mod" << "139838160" << "66" << "0" << none;
         QTest::newRow("mod by zero") << "mod" << "7" << "0" << "<none>" << int(CountingError::DivisorIsZero);
         QTest::newRow("mod empty") << "mod" << "" << "3" << "<none>" << int(CountingError::EmptyOperand);
+        // clang-format on
     }
 
     void countingEdgeCases()
@@ -97,9 +99,9 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, value);
         QFETCH(int, error);
-        const CountingResult result = operation == QLatin1String("C") ? combinations(a, b)
-            : operation == QLatin1String("A")                         ? arrangements(a, b)
-                                                                      : modulo(a, b);
+        const CountingResult result = operation == QLatin1String("C")   ? combinations(a, b)
+                                      : operation == QLatin1String("A") ? arrangements(a, b)
+                                                                        : modulo(a, b);
         QCOMPARE(int(result.error), error);
         QCOMPARE(text(result), value);
     }
@@ -125,8 +127,9 @@ private slots:
     // a = q b + r with q truncated and |r| < |b|, r taking a's sign.
     void remainderMatchesTheDivision()
     {
-        const char *values[] = {"0", "1", "7", "-7", "2", "-2", "139838160", "99999999999999999999999",
-                                "-123456789012345678901234567890", "66"};
+        const char *values[] = {
+            "0", "1", "7", "-7", "2", "-2", "139838160", "99999999999999999999999", "-123456789012345678901234567890",
+            "66"};
         for (const char *x : values) {
             for (const char *y : values) {
                 const BigInteger a = BigInteger::parse(QString::fromLatin1(x));
@@ -154,6 +157,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<qint64>("digits");
         QTest::addColumn<QString>("scientific");
+        // clang-format off
         QTest::newRow("zero") << "0" << qint64(1) << "0";
         QTest::newRow("small") << "999999" << qint64(6) << "999999";
         QTest::newRow("a million") << "1000000" << qint64(7) << "1,00000 × 10⁶";
@@ -163,6 +167,7 @@ private slots:
         QTest::newRow("100!")
             << "93326215443944152681699238856266700490715968264381621468592963895217599993229915608941463976156518286253697920827223758251185210916864000000000000000000000000"
             << qint64(158) << "9,33262 × 10¹⁵⁷";
+        // clang-format on
     }
 
     void digitsAndScientificForm()
@@ -193,7 +198,8 @@ private slots:
         const CalculationHistory::Entry entry{QStringLiteral("C(A, B)"), QString(40, u'9'), QStringLiteral("5"), big};
         const QString line = CalculationHistory::line(entry);
         QCOMPARE(line, QStringLiteral("C(A, B): 99999999…9999, 5 = 777777777777…77777777"));
-        QCOMPARE(CalculationHistory::line({QStringLiteral("50 !"), {}, {}, BigInteger(42)}), QStringLiteral("50 ! = 42"));
+        QCOMPARE(CalculationHistory::line({QStringLiteral("50 !"), {}, {}, BigInteger(42)}),
+                 QStringLiteral("50 ! = 42"));
     }
 };
 

@@ -7,8 +7,8 @@
 namespace {
 
 const char *const factorial100 =
-        "93326215443944152681699238856266700490715968264381621468592963895217599993229915608941463976156518"
-        "286253697920827223758251185210916864000000000000000000000000";
+    "93326215443944152681699238856266700490715968264381621468592963895217599993229915608941463976156518"
+    "286253697920827223758251185210916864000000000000000000000000";
 
 QString groupedBySpaces(const QString &digits)
 {
@@ -51,6 +51,7 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("0") << 0 << "1";
         QTest::newRow("1") << 1 << "1";
         QTest::newRow("negative") << -5 << "1";
@@ -67,6 +68,7 @@ private slots:
         QTest::newRow("20") << 20 << "2 432 902 008 176 640 000";
         QTest::newRow("34") << 34 << "295 232 799 039 604 140 847 618 609 643 520 000 000";
         QTest::newRow("100") << 100 << groupedBySpaces(QString::fromLatin1(factorial100));
+        // clang-format on
     }
     void knownValues()
     {

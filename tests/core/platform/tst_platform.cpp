@@ -95,8 +95,8 @@ private slots:
         QVERIFY(platform::protectFolder(folder));
         const QFile::Permissions permissions = QFile::permissions(folder);
         const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(permissions & owner, owner);
         QCOMPARE(permissions & others, QFile::Permissions());
     }

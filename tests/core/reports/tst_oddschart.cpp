@@ -17,6 +17,7 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<double>("value"); // 0: none
+        // clang-format off
         QTest::newRow("plain") << "139838160" << 139838160.0;
         QTest::newRow("memo line end") << "139838160\r\n" << 139838160.0;
         QTest::newRow("German groups") << "139.838.160" << 139838160.0;
@@ -28,6 +29,7 @@ private slots:
         QTest::newRow("blank row") << " " << 0.0;
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("zero") << "0" << 0.0;
+        // clang-format on
     }
 
     void storedOddsAreRead()

@@ -42,14 +42,15 @@ void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem_data()
 {
     QTest::addColumn<ReportGame>("game");
     QTest::addColumn<QString>("element");
-    QTest::addColumn<int>("row");          // occurrence on the page: detail row number
-    QTest::addColumn<bool>("rightEdge");   // true: x is the right edge
+    QTest::addColumn<int>("row");        // occurrence on the page: detail row number
+    QTest::addColumn<bool>("rightEdge"); // true: x is the right edge
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("top");
-    QTest::addColumn<double>("height");    // 0: not checked
+    QTest::addColumn<double>("height"); // 0: not checked
 
     // Page millimetres: 10 mm margins, header 26.46, detail 7.41, footer 8.47 at the page bottom.
     const auto loto = ReportGame::Loto, bola = ReportGame::Bola, euro = ReportGame::Euro, dreams = ReportGame::Dreams;
+    // clang-format off
     QTest::newRow("loto icon") << loto << "QRImage1" << 0 << false << 56.83 << 13.44 << 8.47;
     QTest::newRow("loto title") << loto << "QRlblLoto" << 0 << false << 69.53 << 14.50 << 6.09;
     QTest::newRow("dreams title") << dreams << "QRlblLoto" << 0 << false << 69.53 << 14.50 << 6.09;
@@ -73,6 +74,7 @@ void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem_data()
     QTest::newRow("date") << euro << "QRSysData1" << 0 << false << 162.66 << 280.38 << 0.0;
     QTest::newRow("at") << bola << "QRlblAt" << 0 << true << 187.54 << 280.38 << 0.0;
     QTest::newRow("time") << dreams << "QRSysData2" << 0 << false << 188.59 << 280.38 << 0.0;
+    // clang-format on
 }
 
 void TestReportLayouts::elementsSitWhereTheLayoutPlacesThem()
@@ -110,6 +112,7 @@ void TestReportLayouts::captionsFollowTheLanguage_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("loto pt") << ReportGame::Loto << 1 << "QRlblLoto" << "Probabilidades de acerto no Totoloto";
     QTest::newRow("dreams de") << ReportGame::Dreams << 2 << "QRlblLoto" << "Eurodreams traf Wahrscheinlichkeiten";
     QTest::newRow("euro en") << ReportGame::Euro << 3 << "QRlblEuro" << "EuroMillions hit probabilities";
@@ -120,6 +123,7 @@ void TestReportLayouts::captionsFollowTheLanguage_data()
     QTest::newRow("at pt") << ReportGame::Bola << 1 << "QRlblAt" << "às";
     QTest::newRow("printed it") << ReportGame::Euro << 6 << "QRlblPrinted" << "Stampato il";
     QTest::newRow("unknown language is Portuguese") << ReportGame::Loto << 9 << "QRlblPercent" << "Percentagem";
+    // clang-format on
 }
 
 void TestReportLayouts::captionsFollowTheLanguage()
@@ -160,8 +164,7 @@ void TestReportLayouts::emptyTableStillPrintsOnePageWithHeaderAndFooter()
 void TestReportLayouts::blankOddsPrintAsEmptyColumns()
 {
     // Blank fixed-width columns, as the delete action leaves them.
-    const auto model = resultsModel({{"1º prémio", "6N + 1S", " ", "               "},
-                                     {"2º prémio", "6N", "", ""}});
+    const auto model = resultsModel({{"1º prémio", "6N + 1S", " ", "               "}, {"2º prémio", "6N", "", ""}});
     PreparedReport report;
     TPrintDreams(1).prepare(model.get(), &report, fixedPrintTime(), fixedLocale());
 
@@ -176,11 +179,13 @@ void TestReportLayouts::storedOddsPrintOnOneLine_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("printed");
 
+    // clang-format off
     QTest::newRow("ending line break") << "19 191 900\r\n" << "19 191 900";
     QTest::newRow("bare line feed") << "19 191 900\n" << "19 191 900";
     QTest::newRow("trailing blanks") << "19 191 900      " << "19 191 900";
     QTest::newRow("inner line break") << "19 191\r\n900" << "19 191 900";
     QTest::newRow("plain") << "104" << "104";
+    // clang-format on
 }
 
 void TestReportLayouts::storedOddsPrintOnOneLine()
@@ -258,8 +263,8 @@ void TestReportLayouts::footerDateAndTimeNeverOverlap_data()
     const char *const languages[] = {"pt", "de", "en", "es", "fr", "it"};
     for (int language = 1; language <= 6; ++language) {
         for (const char *locale : {"C", "pt_PT", "de_DE", "en_GB"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(languages[language - 1]),
-                                                                   QLatin1String(locale))))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(languages[language - 1]), QLatin1String(locale))))
                 << language << QLocale(QLatin1String(locale));
         }
     }
@@ -283,7 +288,9 @@ void TestReportLayouts::footerDateAndTimeNeverOverlap()
         QVERIFY2(item && !item->text.isEmpty(), name);
         QVERIFY2(item->rect.left() >= lastRight + 0.5,
                  qPrintable(QStringLiteral("%1 \"%2\" starts at %3 mm, the text before ends at %4 mm")
-                                .arg(QLatin1String(name), item->text).arg(item->rect.left()).arg(lastRight)));
+                                .arg(QLatin1String(name), item->text)
+                                .arg(item->rect.left())
+                                .arg(lastRight)));
         lastRight = item->rect.right();
     }
     QVERIFY2(lastRight <= rightMargin + 0.005, qPrintable(QStringLiteral("ends at %1 mm").arg(lastRight)));

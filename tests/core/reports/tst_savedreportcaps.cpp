@@ -84,6 +84,7 @@ private slots:
         const int perPage = kMaxReportPageChars / kMaxReportItemChars;
         const QByteArray wide = png(kMaxReportPictureSide + 1, 1);
 
+        // clang-format off
         QTest::newRow("one long text") << QList<ReportPage>{{text(kMaxReportItemChars + 1)}} << QString()
                                        << "a text too long (text)";
         QTest::newRow("long title") << QList<ReportPage>{{text(1)}} << QString(kMaxReportItemChars + 1, u'T')
@@ -103,6 +104,7 @@ private slots:
         QTest::newRow("report of pictures")
             << QList<ReportPage>(int(kMaxReportPixels / kMaxReportPagePixels) + 1, {picture(m_pagePicture)})
             << QString() << QStringLiteral("more than %1 picture pixels").arg(kMaxReportPixels);
+        // clang-format on
         ReportPage families;
         for (int i = 0; i <= kMaxReportFontFamilies; ++i)
             families.append(text(3, QStringLiteral("Family %1").arg(i)));
@@ -113,10 +115,12 @@ private slots:
             sizes.append(text(3));
             sizes.last().pointSize = 6 + i;
         }
+        // clang-format off
         QTest::newRow("many fonts") << QList<ReportPage>{sizes} << QString()
                                     << QStringLiteral("more than %1 fonts").arg(kMaxReportFonts);
         QTest::newRow("crowded page") << QList<ReportPage>{repeated(text(0), kMaxReportItemsPerPage + 1)} << QString()
                                       << "too many items on page 1";
+        // clang-format on
     }
 
     void beyondACapIsRefused()

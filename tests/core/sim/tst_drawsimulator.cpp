@@ -39,17 +39,23 @@ private slots:
         QTest::addColumn<QString>("ncp");
         QTest::addColumn<QStringList>("ncf");
         // Counted by hand from binomials, tier by tier, as the pages' step chains show them.
+        // clang-format off
         QTest::newRow("euro") << "euro" << "139838160"
                               << QStringList{"1", "20", "45", "225", "4500", "9900", "10125", "141900", "198000",
+                                             // clang-format on
                                              "445500", "744975", "2838000", "6385500"};
+        // clang-format off
         QTest::newRow("loto") << "loto" << "24789492"
                               << QStringList{"1", "12", "2860", "122980", "1721720", "1906884"};
         QTest::newRow("dreams") << "dreams" << "19191900"
                                 << QStringList{"1", "4", "1020", "42075", "598400", "3478200"};
         QTest::newRow("bola") << "bola" << "4782969" << QStringList{"1", "28", "364", "2912"};
+        // clang-format on
         // A pool wider than one 64-bit word: Powerball's nine published tiers.
+        // clang-format off
         QTest::newRow("powerball") << "powerball" << "292201338"
                                    << QStringList{"1", "25", "320", "8000", "20160", "504000", "416640", "3176880",
+                                                  // clang-format on
                                                   "7624512"};
     }
 
@@ -164,7 +170,7 @@ private slots:
 
         cancel = false;
         const SimulationResult some = DrawSimulator(rules).run(100 * DrawSimulator::kBlockTickets, 1, 1, &cancel,
-                                                              [&](std::uint64_t) { cancel = true; });
+                                                               [&](std::uint64_t) { cancel = true; });
         QCOMPARE(some.tickets, DrawSimulator::kBlockTickets);
         QVERIFY(some.cancelled);
     }

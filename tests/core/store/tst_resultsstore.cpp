@@ -37,8 +37,7 @@ int rowsOf(Table t)
 class Fixture
 {
 public:
-    explicit Fixture(const QString &path)
-        : m_name(QStringLiteral("fixture"))
+    explicit Fixture(const QString &path) : m_name(QStringLiteral("fixture"))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
@@ -94,9 +93,10 @@ private:
             if (t != Table::Dreams)
                 std::reverse(ids.begin(), ids.end());
             for (int id : ids) {
-                f.exec(QStringLiteral("INSERT INTO %1 (ID, premio, acertos, provavel, percent) VALUES (?, ?, ?, ' ', ' ')")
-                           .arg(name),
-                       {id, QStringLiteral("%1º prémio   ").arg(id), QStringLiteral("%1N").arg(id)});
+                f.exec(
+                    QStringLiteral("INSERT INTO %1 (ID, premio, acertos, provavel, percent) VALUES (?, ?, ?, ' ', ' ')")
+                        .arg(name),
+                    {id, QStringLiteral("%1º prémio   ").arg(id), QStringLiteral("%1N").arg(id)});
             }
         }
         f.exec(QStringLiteral("COMMIT"));
@@ -115,6 +115,7 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("odds euro 13") << TdlgDM::oddsStatement(Table::Euro, 13)
                                       << "UPDATE euro SET provavel=:text1,percent=:text2 where ID=13";
         QTest::newRow("odds dreams 1") << TdlgDM::oddsStatement(Table::Dreams, 1)
@@ -128,6 +129,7 @@ private slots:
                                         << "UPDATE bola SET premio=:text1,acertos=:text2 where ID=1";
         QTest::newRow("relabel loto 6") << TdlgDM::relabelStatement(Table::Loto, 6)
                                         << "UPDATE loto SET premio=:text1,acertos=:text2 where ID=6";
+        // clang-format on
     }
     void statementsAreTheFixedTexts()
     {
@@ -213,10 +215,12 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("odds");
         QTest::addColumn<QString>("percent");
+        // clang-format off
         QTest::newRow("dreams 1, line break kept") << Table::Dreams << 1 << "19 191 900\r\n" << "0.00000005211 %";
         QTest::newRow("euro 13") << Table::Euro << 13 << "22\r\n" << "4.54545454545 %";
         QTest::newRow("bola 4, digits only") << Table::Bola << 4 << "1066" << "0.09380863039 %";
         QTest::newRow("loto 2, quotes are data") << Table::Loto << 2 << "1' OR '1'='1" << "x'); DROP TABLE loto;--";
+        // clang-format on
     }
     void storingOddsWritesOneRowAsText()
     {
@@ -242,7 +246,8 @@ private slots:
 
         const QString name = TdlgDM::tableName(table);
         QSqlQuery q(dm.FDConnection());
-        QVERIFY(q.exec(QStringLiteral("SELECT typeof(provavel), typeof(percent) FROM %1 WHERE ID=%2").arg(name).arg(id)));
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT typeof(provavel), typeof(percent) FROM %1 WHERE ID=%2").arg(name).arg(id)));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), "text");
         QCOMPARE(q.value(1).toString(), "text");
@@ -331,7 +336,8 @@ private slots:
         const bool ok = dm.relabelAll([&](Table t, int id) {
             visited.append({t, id});
             marksLifted = marksLifted && !dm.table(t)->isFieldReadOnly(ProvavelField);
-            return std::pair{QStringLiteral("%1st prize").arg(id), QStringLiteral("%1 %2").arg(TdlgDM::tableName(t)).arg(id)};
+            return std::pair{QStringLiteral("%1st prize").arg(id),
+                             QStringLiteral("%1 %2").arg(TdlgDM::tableName(t)).arg(id)};
         });
         QVERIFY2(ok, qPrintable(dm.lastError()));
         QVERIFY(marksLifted);

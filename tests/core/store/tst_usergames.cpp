@@ -23,7 +23,8 @@ void writeOlderFile(const QString &path)
         QSqlQuery q(db);
         for (const char *table : {"bola", "euro", "loto", "dreams"}) {
             QVERIFY(q.exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, premio CHAR(30), acertos CHAR(40),"
-                                          " provavel CHAR(50), percent CHAR(16))").arg(QLatin1String(table))));
+                                          " provavel CHAR(50), percent CHAR(16))")
+                               .arg(QLatin1String(table))));
         }
         QVERIFY(q.exec(QStringLiteral("INSERT INTO loto VALUES (1, '1º prémio', '5N + Nº da sorte', '24.789.492', "
                                       "'0,00000403397 %')")));

@@ -88,11 +88,13 @@ void TestUpdate::compareVersions_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
+    // clang-format off
     QTest::newRow("equal") << "1.0.0.1" << "1.0.0.1" << 0;
     QTest::newRow("build newer") << "1.0.0.2" << "1.0.0.1" << 1;
     QTest::newRow("numeric, not text") << "1.0.0.10" << "1.0.0.9" << 1;
     QTest::newRow("major decides") << "1.9.9.9" << "2.0.0.0" << -1;
     QTest::newRow("leading zeros") << "01.0.0.1" << "1.0.0.1" << 0;
+    // clang-format on
 }
 
 void TestUpdate::compareVersions()
@@ -111,6 +113,7 @@ void TestUpdate::safeRelativePath_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("safe");
+    // clang-format off
     QTest::newRow("plain") << "aleatorium" << true;
     QTest::newRow("subfolder") << "texts/ABSTRACT_ENGLISH.html" << true;
     QTest::newRow("dotted name") << "lib/libx.so.6" << true;
@@ -127,6 +130,7 @@ void TestUpdate::safeRelativePath_data()
     QTest::newRow("dots only") << "..." << false;
     QTest::newRow("control character") << "a\nb" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TestUpdate::safeRelativePath()
@@ -140,6 +144,7 @@ void TestUpdate::allowedUrl_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("allowed");
+    // clang-format off
     QTest::newRow("https remote") << "https://example.org/a.inf" << true;
     QTest::newRow("http remote") << "http://example.org/a.inf" << false;
     QTest::newRow("http loopback v4") << "http://127.0.0.1:8080/a.inf" << true;
@@ -151,6 +156,7 @@ void TestUpdate::allowedUrl_data()
     QTest::newRow("ftp") << "ftp://example.org/a.inf" << false;
     QTest::newRow("file") << "file:///tmp/a.inf" << false;
     QTest::newRow("no host") << "https:///a.inf" << false;
+    // clang-format on
 }
 
 void TestUpdate::allowedUrl()
@@ -193,7 +199,8 @@ void TestUpdate::parseRejects_data()
     const QByteArray good = controlFile(QStringLiteral("1.0.0.2"), file);
     QVERIFY(parseUpdateInfo(good));
 
-    QByteArray huge = controlFile(QStringLiteral("1.0.0.2"), file, "[WhatsNew]\nEN=" + QByteArray(70 * 1024, 'x') + '\n');
+    QByteArray huge =
+        controlFile(QStringLiteral("1.0.0.2"), file, "[WhatsNew]\nEN=" + QByteArray(70 * 1024, 'x') + '\n');
     QTest::newRow("larger than 64 KiB") << huge;
     QByteArray binary = good;
     binary.insert(20, '\0');
@@ -210,13 +217,17 @@ void TestUpdate::parseRejects_data()
     QTest::newRow("short digest") << controlFile(QStringLiteral("1.0.0.2"), "a.txt=3,abcdef\n");
     QTest::newRow("digest not hex") << controlFile(QStringLiteral("1.0.0.2"), "a.txt=3," + QByteArray(64, 'g') + '\n');
     QTest::newRow("negative size") << controlFile(QStringLiteral("1.0.0.2"), "a.txt=-3," + sha256Hex("abc") + '\n');
-    QTest::newRow("size too big") << controlFile(QStringLiteral("1.0.0.2"), "a.txt=99999999999," + sha256Hex("abc") + '\n');
-    QTest::newRow("escaping name") << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("../a.txt"), "abc"));
-    QTest::newRow("absolute name") << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("/tmp/a.txt"), "abc"));
-    QTest::newRow("same file twice") << controlFile(QStringLiteral("1.0.0.2"), file + fileEntry(QStringLiteral("A.TXT"), "abc"));
+    QTest::newRow("size too big") << controlFile(QStringLiteral("1.0.0.2"),
+                                                 "a.txt=99999999999," + sha256Hex("abc") + '\n');
+    QTest::newRow("escaping name") << controlFile(QStringLiteral("1.0.0.2"),
+                                                  fileEntry(QStringLiteral("../a.txt"), "abc"));
+    QTest::newRow("absolute name") << controlFile(QStringLiteral("1.0.0.2"),
+                                                  fileEntry(QStringLiteral("/tmp/a.txt"), "abc"));
+    QTest::newRow("same file twice") << controlFile(QStringLiteral("1.0.0.2"),
+                                                    file + fileEntry(QStringLiteral("A.TXT"), "abc"));
     // The data files and the working folder are the user's, never an update's.
-    for (const char *name : {"d/probable.db", "D/sets.dat", "d", "probable.dll", "PROBABLE.DLL", "sets.dll",
-                             "Sets.Dll", "aleatorium.lock", "ALEATORIUM.LOCK", "wupdate-x1/0"})
+    for (const char *name : {"d/probable.db", "D/sets.dat", "d", "probable.dll", "PROBABLE.DLL", "sets.dll", "Sets.Dll",
+                             "aleatorium.lock", "ALEATORIUM.LOCK", "wupdate-x1/0"})
         QTest::newRow(name) << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QLatin1String(name), "abc"));
     QTest::newRow("html error page") << QByteArray("<html><body>Not found</body></html>\n");
     QTest::newRow("empty") << QByteArray();
@@ -263,20 +274,28 @@ void TestUpdate::check_data()
     QTest::addColumn<UpdateStatus>("expected");
     const QByteArray files = fileEntry(QStringLiteral("a.txt"), "abc");
     const int normal = int(TestHttpServer::Mode::Normal);
-    QTest::newRow("newer") << controlFile(QStringLiteral("1.0.0.2"), files) << 200 << normal << QByteArray() << UpdateStatus::Newer;
-    QTest::newRow("much newer") << controlFile(QStringLiteral("2.0.0.0"), files) << 200 << normal << QByteArray() << UpdateStatus::Newer;
-    QTest::newRow("equal") << controlFile(QStringLiteral("1.0.0.1"), files) << 200 << normal << QByteArray() << UpdateStatus::NotNewer;
-    QTest::newRow("older") << controlFile(QStringLiteral("0.9.9.99"), files) << 200 << normal << QByteArray() << UpdateStatus::NotNewer;
-    QTest::newRow("newer without files") << controlFile(QStringLiteral("1.0.0.2"), {}) << 200 << normal << QByteArray() << UpdateStatus::NoFiles;
+    QTest::newRow("newer") << controlFile(QStringLiteral("1.0.0.2"), files) << 200 << normal << QByteArray()
+                           << UpdateStatus::Newer;
+    QTest::newRow("much newer") << controlFile(QStringLiteral("2.0.0.0"), files) << 200 << normal << QByteArray()
+                                << UpdateStatus::Newer;
+    QTest::newRow("equal") << controlFile(QStringLiteral("1.0.0.1"), files) << 200 << normal << QByteArray()
+                           << UpdateStatus::NotNewer;
+    QTest::newRow("older") << controlFile(QStringLiteral("0.9.9.99"), files) << 200 << normal << QByteArray()
+                           << UpdateStatus::NotNewer;
+    QTest::newRow("newer without files") << controlFile(QStringLiteral("1.0.0.2"), {}) << 200 << normal << QByteArray()
+                                         << UpdateStatus::NoFiles;
     QTest::newRow("not found") << QByteArray("gone") << 404 << normal << QByteArray() << UpdateStatus::NoUpdateOnServer;
     QTest::newRow("huge") << QByteArray(200 * 1024, 'x') << 200 << normal << QByteArray() << UpdateStatus::Malformed;
-    QTest::newRow("binary") << QByteArray("[Update]\0\x01\x02", 11) << 200 << normal << QByteArray() << UpdateStatus::Malformed;
-    QTest::newRow("path escaping file name") << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("../../bin/sh"), "abc"))
-                                             << 200 << normal << QByteArray() << UpdateStatus::Malformed;
-    QTest::newRow("connection cut short") << controlFile(QStringLiteral("1.0.0.2"), files) << 200
-                                          << int(TestHttpServer::Mode::Truncated) << QByteArray() << UpdateStatus::CannotConnect;
-    QTest::newRow("redirect to plain http") << QByteArray() << 302 << normal
-                                            << QByteArray("http://example.org/x.inf") << UpdateStatus::Refused;
+    QTest::newRow("binary") << QByteArray("[Update]\0\x01\x02", 11) << 200 << normal << QByteArray()
+                            << UpdateStatus::Malformed;
+    QTest::newRow("path escaping file name")
+        << controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("../../bin/sh"), "abc")) << 200 << normal
+        << QByteArray() << UpdateStatus::Malformed;
+    QTest::newRow("connection cut short")
+        << controlFile(QStringLiteral("1.0.0.2"), files) << 200 << int(TestHttpServer::Mode::Truncated) << QByteArray()
+        << UpdateStatus::CannotConnect;
+    QTest::newRow("redirect to plain http")
+        << QByteArray() << 302 << normal << QByteArray("http://example.org/x.inf") << UpdateStatus::Refused;
 }
 
 void TestUpdate::check()
@@ -289,8 +308,7 @@ void TestUpdate::check()
 
     TestHttpServer server;
     QVERIFY(server.listen());
-    server.setRoute(QStringLiteral("/update/aleatorium.inf"),
-                    {body, httpStatus, TestHttpServer::Mode(mode), location});
+    server.setRoute(QStringLiteral("/update/aleatorium.inf"), {body, httpStatus, TestHttpServer::Mode(mode), location});
     const UpdateCheck result = UpdateChecker::checkNow(options(server.url(QStringLiteral("/update/aleatorium.inf"))));
     QCOMPARE(result.status, expected);
     QCOMPARE(result.isNewer(), expected == UpdateStatus::Newer);
@@ -307,7 +325,8 @@ void TestUpdate::checkWithoutServer()
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
     }
-    const UpdateCheck result = UpdateChecker::checkNow(options(QUrl(QStringLiteral("http://127.0.0.1:%1/a.inf").arg(port))));
+    const UpdateCheck result =
+        UpdateChecker::checkNow(options(QUrl(QStringLiteral("http://127.0.0.1:%1/a.inf").arg(port))));
     QCOMPARE(result.status, UpdateStatus::CannotConnect);
 
     // A plain address off this machine is never contacted.
@@ -339,9 +358,9 @@ void TestUpdate::installReplacesAndLogs()
     QVERIFY(server.listen());
     server.setRoute(QStringLiteral("/up/aleatorium"), {newProgram});
     server.setRoute(QStringLiteral("/up/texts/ajuda%20nova.html"), {newText});
-    const auto info = parseUpdateInfo(controlFile(QStringLiteral("1.0.0.2"),
-                                                  fileEntry(QStringLiteral("aleatorium"), newProgram)
-                                                      + fileEntry(QStringLiteral("texts/ajuda nova.html"), newText)));
+    const auto info = parseUpdateInfo(
+        controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("aleatorium"), newProgram)
+                                                   + fileEntry(QStringLiteral("texts/ajuda nova.html"), newText)));
     QVERIFY(info);
 
     UpdateInstaller installer(options(server.url(QStringLiteral("/up/aleatorium.inf?x=1")), program.path()), *info);
@@ -393,9 +412,9 @@ void TestUpdate::installRefuses()
     server.setRoute(QStringLiteral("/good.txt"), {good});
     server.setRoute(QStringLiteral("/aleatorium"), {served, httpStatus});
     // The good file comes first: it must not be put in place either.
-    const auto info = parseUpdateInfo(controlFile(QStringLiteral("1.0.0.2"),
-                                                  fileEntry(QStringLiteral("good.txt"), good)
-                                                      + fileEntry(QStringLiteral("aleatorium"), announced)));
+    const auto info = parseUpdateInfo(
+        controlFile(QStringLiteral("1.0.0.2"),
+                    fileEntry(QStringLiteral("good.txt"), good) + fileEntry(QStringLiteral("aleatorium"), announced)));
     QVERIFY(info);
 
     const InstallResult result = install(options(server.url(QStringLiteral("/a.inf")), program.path()), *info);
@@ -410,6 +429,7 @@ void TestUpdate::installRefuses()
 void TestUpdate::installRefusesEscapingNames_data()
 {
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("parent") << "../outside.txt";
     QTest::newRow("absolute") << "%1/outside.txt";
     QTest::newRow("through a link") << "link/outside.txt";
@@ -417,6 +437,7 @@ void TestUpdate::installRefusesEscapingNames_data()
     QTest::newRow("database") << "Probable.dll";
     QTest::newRow("lock") << "aleatorium.lock";
     QTest::newRow("through a link to d") << "dlink/probable.db";
+    // clang-format on
 }
 
 void TestUpdate::installRefusesEscapingNames()
@@ -457,9 +478,9 @@ void TestUpdate::installRollsBackWhenReplaceFails()
     QVERIFY(server.listen());
     server.setRoute(QStringLiteral("/first.txt"), {"new first"});
     server.setRoute(QStringLiteral("/second"), {"new second"});
-    const auto info = parseUpdateInfo(controlFile(QStringLiteral("1.0.0.2"),
-                                                  fileEntry(QStringLiteral("first.txt"), "new first")
-                                                      + fileEntry(QStringLiteral("second"), "new second")));
+    const auto info = parseUpdateInfo(
+        controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("first.txt"), "new first")
+                                                   + fileEntry(QStringLiteral("second"), "new second")));
     QVERIFY(info);
     const InstallResult result = install(options(server.url(QStringLiteral("/a.inf")), program.path()), *info);
     QCOMPARE(result.error, InstallError::CannotReplace);
@@ -478,9 +499,9 @@ void TestUpdate::cancelLeavesProgramAsItWas()
     QVERIFY(server.listen());
     server.setRoute(QStringLiteral("/first.txt"), {"first"});
     server.setRoute(QStringLiteral("/aleatorium"), {{}, 200, TestHttpServer::Mode::Silent, {}});
-    const auto info = parseUpdateInfo(controlFile(QStringLiteral("1.0.0.2"),
-                                                  fileEntry(QStringLiteral("first.txt"), "first")
-                                                      + fileEntry(QStringLiteral("aleatorium"), "new program")));
+    const auto info = parseUpdateInfo(
+        controlFile(QStringLiteral("1.0.0.2"), fileEntry(QStringLiteral("first.txt"), "first")
+                                                   + fileEntry(QStringLiteral("aleatorium"), "new program")));
     QVERIFY(info);
 
     UpdateInstaller installer(options(server.url(QStringLiteral("/a.inf")), program.path()), *info);
