@@ -6,8 +6,11 @@
 #include "app/widgets/actionupdater.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/messagedialog.h"
+#include "app/widgets/translator.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -99,6 +103,8 @@ CalculatorPanel::CalculatorPanel(const Options &options, StringListHolder *strLi
     , m_mgDlg(mgDlg)
 {
     setObjectName(QStringLiteral("pnlCalculator"));
+    m_tools = new QObject(this);
+    m_tools->setObjectName(QStringLiteral("CalculatorTools"));
     auto *pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     auto *top = new QHBoxLayout(pnlTop);
@@ -116,12 +122,50 @@ CalculatorPanel::CalculatorPanel(const Options &options, StringListHolder *strLi
     // is in place, since a chain of one group alone looks already ordered to Qt.
     QList<QWidget *> order{m_edtNumber, m_edtExpoente, findChild<QWidget *>(QStringLiteral("sbCalculate")), m_long1Edt,
                            m_long2Edt};
-    for (const char *name : {"sbMult", "sbDiv", "sbDivFloat"})
+    for (const char *name : {"sbMult", "sbDiv", "sbDivFloat", "sbChoose", "sbArrange", "sbMod"})
         order << findChild<QWidget *>(QLatin1String(name));
     order << m_mmResult;
+    for (const char *name : {"cbHistory", "sbToA", "sbToB", "sbCopy"})
+        order << findChild<QWidget *>(QLatin1String(name));
     order.removeAll(nullptr);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+
+    // The tools are the same on every page, so their words live in one table of their own.
+    m_toolsLang = new Translator(m_tools, QStringLiteral("TCalculatorTools"));
+    connect(m_toolsLang, &Translator::translated, this, &CalculatorPanel::retranslateTools);
+    retranslateTools();
+}
+
+void CalculatorPanel::retranslateTools()
+{
+    m_lblHistory->setText(toolText("History"));
+    m_cbHistory->setAccessibleName(toolText("HistoryName"));
+    m_cbHistory->setPlaceholderText(toolText("HistoryEmpty"));
+    m_lblResultInfo->setAccessibleName(toolText("ResultInfoName"));
+    m_mmResult->setAccessibleName(toolText("ResultName"));
+    showResultInfo();
+}
+
+QString CalculatorPanel::toolText(const char *key) const
+{
+    const QString text = m_toolsLang ? m_toolsLang->string(QLatin1String(key)) : QString();
+    if (!text.isEmpty())
+        return text;
+    // The designed Portuguese, for a table that lacks the word.
+    static const QHash<QString, QString> designed{
+        {QStringLiteral("History"), QStringLiteral("Histórico:")},
+        {QStringLiteral("HistoryName"), QStringLiteral("Histórico de cálculos")},
+        {QStringLiteral("HistoryEmpty"), QStringLiteral("nenhum cálculo")},
+        {QStringLiteral("ResultInfoName"), QStringLiteral("Tamanho do resultado")},
+        {QStringLiteral("ResultName"), QStringLiteral("Resultado")},
+        {QStringLiteral("Digit"), QStringLiteral("1 algarismo")},
+        {QStringLiteral("Digits"), QStringLiteral("%1 algarismos")},
+        {QStringLiteral("Remainder"), QStringLiteral("resto %1")},
+        {QStringLiteral("TooLarge"),
+         QStringLiteral("Valores grandes demais: A até 10 000 000, resultados até 10 000 000 algarismos.")},
+    };
+    return designed.value(QLatin1String(key));
 }
 
 QAction *CalculatorPanel::createAction(const char *name, const QString &caption, void (CalculatorPanel::*run)())
@@ -307,6 +351,19 @@ QWidget *CalculatorPanel::createOperationsGroup()
         auto *button = new ActionButton(action, group);
         button->setObjectName(QString::fromLatin1(name));
         button->setMinimumWidth(75);
+        // Six short captions share the row: none asks for more than its caption needs.
+        button->setCompact(true);
+        buttons->addWidget(button);
+    }
+    const QList<QAction *> counting = createCountingActions();
+    for (QAction *action : counting)
+        ActionUpdater::instance().add(action, bothOperands);
+    const char *countingNames[] = {"sbChoose", "sbArrange", "sbMod"};
+    for (qsizetype i = 0; i < counting.size(); ++i) {
+        auto *button = new ActionButton(counting.at(i), group);
+        button->setObjectName(QString::fromLatin1(countingNames[i]));
+        // Narrower than the designed three, so six fit where three were.
+        button->setCompact(true);
         buttons->addWidget(button);
     }
     grid->addLayout(buttons, 2, 1, 1, 2);
@@ -318,9 +375,7 @@ QWidget *CalculatorPanel::createResultGroup()
 {
     auto *pnlCenter = new QWidget(this);
     pnlCenter->setObjectName(QStringLiteral("pnlCenter"));
-    auto *group = new QGroupBox(QStringLiteral("Resultado:"), pnlCenter);
-    group->setObjectName(QStringLiteral("gbResult"));
-    m_mmResult = new QPlainTextEdit(group);
+    m_mmResult = new QPlainTextEdit(pnlCenter);
     m_mmResult->setObjectName(QStringLiteral("mmResult"));
     // Tab leaves the memo instead of typing a tab character, so the keyboard never gets stuck in it.
     m_mmResult->setTabChangesFocus(true);
@@ -330,13 +385,103 @@ QWidget *CalculatorPanel::createResultGroup()
     const int line = m_mmResult->fontMetrics().lineSpacing();
     m_mmResult->setFixedHeight(2 * line + 12);
 
-    auto *inner = new QVBoxLayout(group);
-    inner->setContentsMargins(6, 2, 6, 4);
-    inner->addWidget(m_mmResult);
-    auto *outer = new QVBoxLayout(pnlCenter);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(group);
+    // The caption line carries the result's size and the tools, where a framed box had only its title:
+    // the tier texts below keep every pixel they had.
+    auto *layout = new QVBoxLayout(pnlCenter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(createResultTools(pnlCenter));
+    layout->addWidget(m_mmResult);
     return pnlCenter;
+}
+
+QAction *CalculatorPanel::createToolAction(const char *name, const QString &caption, void (CalculatorPanel::*run)())
+{
+    auto *action = new QAction(caption, m_tools);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, run);
+    m_toolActions << action;
+    return action;
+}
+
+QList<QAction *> CalculatorPanel::createCountingActions()
+{
+    QAction *choose = createToolAction("ChooseAction", QStringLiteral("C(A, B)"), &CalculatorPanel::choose);
+    choose->setToolTip(QStringLiteral("combinações: escolher B de A, sem ordem (A! / (B! (A − B)!))"));
+    QAction *arrange = createToolAction("ArrangeAction", QStringLiteral("A(A, B)"), &CalculatorPanel::arrange);
+    arrange->setToolTip(QStringLiteral("arranjos: escolher B de A, por ordem (A! / (A − B)!)"));
+    QAction *mod = createToolAction("ModAction", QStringLiteral("A mod B"), &CalculatorPanel::modulo);
+    mod->setToolTip(QStringLiteral("resto da divisão de A por B"));
+    return {choose, arrange, mod};
+}
+
+QWidget *CalculatorPanel::createResultTools(QWidget *parent)
+{
+    auto *tools = new QWidget(parent);
+    tools->setObjectName(QStringLiteral("pnlResultTools"));
+    auto *row = new QHBoxLayout(tools);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+
+    // Named as the framed box it was, so every page's table still gives it its caption.
+    QLabel *gbResult = namedLabel("gbResult", QStringLiteral("Resultado:"), tools);
+    gbResult->setBuddy(m_mmResult);
+    row->addWidget(gbResult);
+    m_lblResultInfo = namedLabel("lblResultInfo", QString(), tools);
+    // A long line is cut rather than widening the window; the tooltip and the memo's description hold it whole.
+    m_lblResultInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblResultInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(m_lblResultInfo, 1);
+
+    m_lblHistory = namedLabel("lblHistory", QString(), tools);
+    m_cbHistory = new QComboBox(tools);
+    m_cbHistory->setObjectName(QStringLiteral("cbHistory"));
+    m_cbHistory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cbHistory->setMinimumContentsLength(20);
+    m_cbHistory->setFixedHeight(kEditHeight);
+    m_lblHistory->setBuddy(m_cbHistory);
+    // Arrow keys on the closed box choose too, so the keyboard walks the history straight into the memo.
+    connect(m_cbHistory, &QComboBox::activated, this, &CalculatorPanel::chooseHistoryEntry);
+    row->addWidget(m_lblHistory);
+    row->addWidget(m_cbHistory);
+
+    QAction *toA = createToolAction("ToAAction", QStringLiteral("→ A"), &CalculatorPanel::putResultIntoA);
+    toA->setToolTip(QStringLiteral("pôr o resultado em Valor A"));
+    QAction *toB = createToolAction("ToBAction", QStringLiteral("→ B"), &CalculatorPanel::putResultIntoB);
+    toB->setToolTip(QStringLiteral("pôr o resultado em Valor B"));
+    QAction *copy = createToolAction("CopyAction", QStringLiteral("Copiar"), &CalculatorPanel::copyResult);
+    copy->setToolTip(QStringLiteral("copiar o resultado inteiro, sem separadores"));
+    const auto hasResult = [this] { return m_result.has_value(); };
+    ActionUpdater::instance().add(toA, hasResult);
+    ActionUpdater::instance().add(toB, hasResult);
+    ActionUpdater::instance().add(copy, [this] { return !m_mmResult->document()->isEmpty(); });
+    const std::pair<QAction *, const char *> bound[] = {{toA, "sbToA"}, {toB, "sbToB"}, {copy, "sbCopy"}};
+    for (const auto &[action, name] : bound) {
+        auto *button = new ActionButton(action, tools);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setCompact(true);
+        button->setFixedHeight(kEditHeight);
+        row->addWidget(button);
+    }
+
+    // Ctrl+C with nothing selected copies the whole result; with a selection the memo copies it as ever.
+    m_mmResult->installEventFilter(this);
+    return tools;
+}
+
+bool CalculatorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mmResult && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) && !m_mmResult->textCursor().hasSelection()
+            && !m_mmResult->document()->isEmpty()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                copyResult();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QAction *> CalculatorPanel::panelActions() const
@@ -354,8 +499,8 @@ void CalculatorPanel::clearForStep()
 {
     showOperator(QString());
     m_mmResult->clear();
+    forgetResult();
 }
-
 void CalculatorPanel::showResult(const QString &line)
 {
     BusyCursor busy(line.size() > kBusyInput);
@@ -391,7 +536,10 @@ void CalculatorPanel::calculateFactorial()
     if (m_options.factorialClearsOperation)
         showOperator(QString());
     m_mmResult->clear();
-    showResult(Calculator::factorial(m_numberSpinner->value()).text);
+    const int n = m_numberSpinner->value();
+    const QString line = Calculator::factorial(n).text;
+    showResult(line);
+    rememberResult(BigInteger::parse(line), QStringLiteral("%1!").arg(n));
 }
 
 void CalculatorPanel::calculatePower()
@@ -402,10 +550,13 @@ void CalculatorPanel::calculatePower()
     const CalculatorResult result =
         Calculator::power(m_edtNumber->text(), m_edtExpoente->text().toLongLong(), QLocale());
     if (result.warning) {
+        forgetResult();
         warn(*result.warning);
         return;
     }
     showResult(result.text);
+    rememberResult(BigInteger::parse(result.text),
+                   QStringLiteral("%1 ^ %2").arg(m_edtNumber->text().trimmed(), m_edtExpoente->text().trimmed()));
 }
 
 void CalculatorPanel::multiply()
@@ -413,7 +564,9 @@ void CalculatorPanel::multiply()
     showOperator(QStringLiteral("*"));
     m_mmResult->clear();
     BusyCursor busy(m_long1Edt->text().size() + m_long2Edt->text().size() > kBusyInput);
-    showResult(Calculator::multiply(m_long1Edt->text(), m_long2Edt->text(), QLocale()).text);
+    const QString line = Calculator::multiply(m_long1Edt->text(), m_long2Edt->text(), QLocale()).text;
+    showResult(line);
+    rememberResult(BigInteger::parse(line), triggeredCaption(), m_long1Edt->text(), m_long2Edt->text());
 }
 
 void CalculatorPanel::divide()
@@ -428,16 +581,163 @@ void CalculatorPanel::divide()
     if (result.warning)
         warn(*result.warning);
     showResult(result.text);
+    if (result.warning) {
+        // B = 0 shows A itself, which is no quotient to remember.
+        forgetResult();
+        return;
+    }
+    BusyCursor busy(m_long1Edt->text().size() + m_long2Edt->text().size() > kBusyInput);
+    const Calculator::CountingResult rest = Calculator::modulo(m_long1Edt->text(), m_long2Edt->text());
+    rememberResult(BigInteger::parse(result.text), triggeredCaption(), m_long1Edt->text(), m_long2Edt->text());
+    // The memo line stays the quotient alone; what is left over shows under it.
+    m_remainder = rest.value;
+    showResultInfo();
 }
 
 void CalculatorPanel::divideFloat()
 {
     showOperator(QStringLiteral("div"));
     m_mmResult->setPlainText(QString());
+    // Not exact: no size, no history, and a copy takes the memo's text.
+    forgetResult();
     const CalculatorResult result = Calculator::floatQuotient(m_long1Edt->text(), m_long2Edt->text(), QLocale());
     if (result.warning) {
         warn(*result.warning);
         return;
     }
     showResult(result.text);
+}
+
+QString CalculatorPanel::triggeredCaption() const
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    return action ? action->text() : QString();
+}
+
+void CalculatorPanel::choose()
+{
+    count(QStringLiteral("C"), &Calculator::combinations);
+}
+
+void CalculatorPanel::arrange()
+{
+    count(QStringLiteral("A"), &Calculator::arrangements);
+}
+
+void CalculatorPanel::modulo()
+{
+    count(QStringLiteral("mod"), &Calculator::modulo);
+}
+
+void CalculatorPanel::count(const QString &symbol, Calculator::CountingResult (*operation)(QStringView, QStringView))
+{
+    const QString caption = triggeredCaption();
+    showOperator(symbol);
+    m_mmResult->clear();
+    forgetResult();
+    const QString a = m_long1Edt->text();
+    const QString b = m_long2Edt->text();
+    Calculator::CountingResult result;
+    {
+        // C(10^6, 5 * 10^5) takes a moment; so does an A of many digits.
+        BusyCursor busy(a.size() + b.size() > kBusyInput || BigInteger::parse(a).digitCount() > 5);
+        result = operation(a, b);
+    }
+    if (!result.value) {
+        warn(result.error);
+        return;
+    }
+    showResult(result.value->toGroupedString(QLocale()));
+    rememberResult(std::move(*result.value), caption.isEmpty() ? symbol : caption, a, b);
+}
+
+void CalculatorPanel::warn(Calculator::CountingError error)
+{
+    using Calculator::CountingError;
+    switch (error) {
+    case CountingError::None: return;
+    case CountingError::EmptyOperand:
+    case CountingError::NegativeOperand: warn(CalculatorError::NumberNotValid); return;
+    case CountingError::DivisorIsZero: warn(CalculatorError::CannotDivideByZero); return;
+    case CountingError::OperandTooLarge:
+        m_mgDlg->warning(messageText(*m_strList, m_options.messages, PageMessage::Error), toolText("TooLarge"));
+        return;
+    }
+}
+
+void CalculatorPanel::rememberResult(BigInteger value, const QString &operation, const QString &a, const QString &b)
+{
+    m_remainder.reset();
+    m_result = value;
+    m_history.add({operation, a, b, std::move(value)});
+    refreshHistory();
+    showResultInfo();
+}
+
+void CalculatorPanel::forgetResult()
+{
+    m_result.reset();
+    m_remainder.reset();
+    showResultInfo();
+}
+
+void CalculatorPanel::showResultInfo()
+{
+    QString text;
+    if (m_result) {
+        const std::int64_t digits = m_result->digitCount();
+        text = digits == 1 ? toolText("Digit") : toolText("Digits").arg(QLocale().toString(qlonglong(digits)));
+        if (digits > 6)
+            text += QStringLiteral(" ≈ ") + Calculator::scientificText(*m_result, QLocale());
+        if (m_remainder) {
+            const QString rest = m_remainder->digitCount() <= 24
+                                     ? m_remainder->toGroupedString(QLocale())
+                                     : CalculationHistory::shortened(m_remainder->toString());
+            text += QStringLiteral(" · ") + toolText("Remainder").arg(rest);
+        }
+    }
+    m_lblResultInfo->setText(text);
+    m_lblResultInfo->setToolTip(text);
+    // Read with the memo, so a screen reader on the result hears its size too.
+    m_mmResult->setAccessibleDescription(text);
+}
+
+void CalculatorPanel::refreshHistory()
+{
+    m_cbHistory->clear();
+    for (const CalculationHistory::Entry &entry : m_history.entries())
+        m_cbHistory->addItem(CalculationHistory::line(entry));
+    m_cbHistory->setCurrentIndex(m_history.isEmpty() ? -1 : 0);
+}
+
+void CalculatorPanel::chooseHistoryEntry(int index)
+{
+    if (index < 0 || index >= m_history.entries().size())
+        return;
+    const BigInteger value = m_history.entries().at(index).result;
+    showOperator(QString());
+    m_mmResult->clear();
+    showResult(value.toGroupedString(QLocale()));
+    m_remainder.reset();
+    m_result = value;
+    showResultInfo();
+}
+
+void CalculatorPanel::putResultIntoA()
+{
+    if (m_result)
+        m_long1Edt->setText(m_result->toString());
+}
+
+void CalculatorPanel::putResultIntoB()
+{
+    if (m_result)
+        m_long2Edt->setText(m_result->toString());
+}
+
+void CalculatorPanel::copyResult()
+{
+    const QString text = m_result ? m_result->toString() : m_mmResult->toPlainText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }

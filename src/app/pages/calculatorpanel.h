@@ -1,18 +1,24 @@
-// The free calculator at the top of every game page: n! (or b ^ e) up to 100, and the product and both
-// quotients of two integers of any length, shown in the memo mmResult.
+// The free calculator at the top of every game page: n! (or b ^ e) up to 100, the product and both
+// quotients of two integers of any length, C(A, B), A(A, B) and A mod B, shown in the memo mmResult;
+// under the memo the result's size, the remainder of A / B and the session's history.
 #pragma once
 
 #include "app/pages/pagemessages.h"
 #include "core/math/calculator.h"
+#include "core/math/combinatorics.h"
+
+#include <optional>
 
 #include <QWidget>
 
 class MessageDialog;
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class StringListHolder;
+class Translator;
 class UpDown;
 
 class CalculatorPanel : public QWidget
@@ -46,6 +52,15 @@ public:
 
     // FactorialAction or ExpoenteAction, MultAction, DivAction, DivFloatAction.
     QList<QAction *> panelActions() const;
+    // ChooseAction, ArrangeAction, ModAction, ToAAction, ToBAction, CopyAction; their texts come
+    // from the table TCalculatorTools, shared by every page.
+    QList<QAction *> toolActions() const { return m_toolActions; }
+
+    QLabel *resultInfo() const { return m_lblResultInfo; }
+    QComboBox *historyBox() const { return m_cbHistory; }
+    const CalculationHistory &history() const { return m_history; }
+    // The exact value the memo shows; none after "A div B", a step, or an empty memo.
+    const std::optional<BigInteger> &result() const { return m_result; }
 
     // What every prize step does first: no operator shown, an empty memo.
     void clearForStep();
@@ -53,15 +68,24 @@ public:
     // The memo's one result line.
     void showResult(const QString &line);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *createFactorialGroup();
     QWidget *createPowerGroup();
     QWidget *createOperationsGroup();
     QWidget *createResultGroup();
+    QWidget *createResultTools(QWidget *parent);
+    QAction *createToolAction(const char *name, const QString &caption, void (CalculatorPanel::*run)());
+    // The button row's last three: C(A, B), A(A, B), A mod B.
+    QList<QAction *> createCountingActions();
     QAction *createAction(const char *name, const QString &caption, void (CalculatorPanel::*run)());
     QLineEdit *createNumberEdit(const char *name, UpDown **spinner, const char *spinnerName, bool digitsOnly);
     void checkNumberEntry(QLineEdit *edit, UpDown *spinner);
     void warn(CalculatorError error);
+    void warn(Calculator::CountingError error);
+    QString toolText(const char *key) const;
     // The operator label's text, also told to a screen reader.
     void showOperator(const QString &symbol);
 
@@ -70,6 +94,25 @@ private:
     void multiply();
     void divide();
     void divideFloat();
+    void choose();
+    void arrange();
+    void modulo();
+    void count(const QString &symbol, Calculator::CountingResult (*operation)(QStringView, QStringView));
+
+    // Keeps an exact result for the line under the memo, the history and the copy; the memo already
+    // shows it. `operation` names the history entry, `a` and `b` the operands it used.
+    void rememberResult(BigInteger value, const QString &operation, const QString &a = QString(),
+                        const QString &b = QString());
+    void forgetResult();
+    // The caption of the action that runs the operation, for its history entry.
+    QString triggeredCaption() const;
+    void showResultInfo();
+    void refreshHistory();
+    void retranslateTools();
+    void chooseHistoryEntry(int index);
+    void putResultIntoA();
+    void putResultIntoB();
+    void copyResult();
 
     Options m_options;
     StringListHolder *m_strList;
@@ -83,6 +126,15 @@ private:
     QLabel *m_lblOperation = nullptr;
     QPlainTextEdit *m_mmResult = nullptr;
     QList<QAction *> m_actions;
+    QObject *m_tools = nullptr; // owns the tool actions; its own translator gives their texts
+    Translator *m_toolsLang = nullptr;
+    QList<QAction *> m_toolActions;
+    QLabel *m_lblResultInfo = nullptr;
+    QLabel *m_lblHistory = nullptr;
+    QComboBox *m_cbHistory = nullptr;
+    CalculationHistory m_history;
+    std::optional<BigInteger> m_result;
+    std::optional<BigInteger> m_remainder; // after "A / B"
     bool m_checking = false;
 };
 

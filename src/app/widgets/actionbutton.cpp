@@ -4,6 +4,8 @@
 #include "app/widgets/programcursor.h"
 
 #include <QAction>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 ActionButton::ActionButton(QAction *action, QWidget *parent) : QPushButton(parent), m_action(action)
 {
@@ -22,6 +24,34 @@ void ActionButton::setOwnCaption(const QString &caption)
 {
     m_ownCaption = caption;
     follow();
+}
+
+void ActionButton::setCompact(bool compact)
+{
+    m_compact = compact;
+    updateGeometry();
+}
+
+QSize ActionButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    if (!m_compact)
+        return hint;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+    // The style's own padding around the caption, two average characters of air, without its least width.
+    const int padding = 2
+                            * (style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this)
+                               + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this))
+                        + 2 * fontMetrics().averageCharWidth();
+    hint.setWidth(std::min(hint.width(), text.width() + padding));
+    return hint;
+}
+
+QSize ActionButton::minimumSizeHint() const
+{
+    return m_compact ? sizeHint() : QPushButton::minimumSizeHint();
 }
 
 void ActionButton::follow()

@@ -18,10 +18,17 @@ public:
     QAction *action() const { return m_action; }
     // A caption of the button's own; an empty one shows the action's caption again.
     void setOwnCaption(const QString &caption);
+    // As wide as its caption needs, below the style's usual least width for a text button, so a row of
+    // short captions ("C(A, B)", "→ A") fits where fewer buttons stood.
+    void setCompact(bool compact);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     void follow();
 
     QPointer<QAction> m_action;
     QString m_ownCaption;
+    bool m_compact = false;
 };

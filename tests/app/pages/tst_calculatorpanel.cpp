@@ -11,6 +11,8 @@
 #include "app/widgets/messagedialog.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -268,10 +270,15 @@ private slots:
     {
         QTest::addColumn<bool>("power");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("factorial") << false << QStringList{"edtNumber", "sbCalculate", "Long1Edt",   "Long2Edt",
-                                                           "sbMult",    "sbDiv",       "sbDivFloat", "mmResult"};
-        QTest::newRow("power") << true << QStringList{"edtNumber", "edtExpoente", "sbCalculate", "Long1Edt", "Long2Edt",
-                                                      "sbMult",    "sbDiv",       "sbDivFloat",  "mmResult"};
+        // The copy and the arrows wait for a result, so Tab passes them by here.
+        // clang-format off
+        QTest::newRow("factorial") << false << QStringList{"edtNumber", "sbCalculate", "Long1Edt", "Long2Edt",
+                                                           "sbMult", "sbDiv", "sbDivFloat", "sbChoose", "sbArrange",
+                                                           "sbMod", "mmResult", "cbHistory"};
+        QTest::newRow("power") << true << QStringList{"edtNumber", "edtExpoente", "sbCalculate", "Long1Edt",
+                                                      "Long2Edt", "sbMult", "sbDiv", "sbDivFloat", "sbChoose",
+                                                      "sbArrange", "sbMod", "mmResult", "cbHistory"};
+        // clang-format on
     }
     void tabOrderPutsEachEditBeforeItsButton()
     {
@@ -338,6 +345,171 @@ private slots:
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(page.panel->memo()->toPlainText(), result);
         QVERIFY(page.asked.isEmpty());
+    }
+
+    // The counting buttons, and what the line under the memo says after each exact result.
+    void countingAndResultInfo_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("warning");
+        // clang-format off
+        QTest::newRow("C(50, 5)") << "50" << "5" << "sbChoose" << "2.118.760" << "C"
+                                  << "7 algarismos ≈ 2,11876 × 10⁶" << "";
+        QTest::newRow("C(12, 2)") << "12" << "2" << "sbChoose" << "66" << "C" << "2 algarismos" << "";
+        QTest::newRow("C(5, 7) is 0") << "5" << "7" << "sbChoose" << "0" << "C" << "1 algarismo" << "";
+        QTest::newRow("A(10, 3)") << "10" << "3" << "sbArrange" << "720" << "A" << "3 algarismos" << "";
+        QTest::newRow("A(3, 5) is 0") << "3" << "5" << "sbArrange" << "0" << "A" << "1 algarismo" << "";
+        QTest::newRow("139838160 mod 7") << "139838160" << "7" << "sbMod" << "0" << "mod" << "1 algarismo" << "";
+        QTest::newRow("7 / 2 keeps the quotient, tells the rest") << "7" << "2" << "sbDiv" << "3" << "/"
+                                                                 << "1 algarismo · resto 1" << "";
+        QTest::newRow("exact division, rest 0") << "139838160" << "7" << "sbDiv" << "19.976.880" << "/"
+                                                << "8 algarismos ≈ 1,99769 × 10⁷ · resto 0" << "";
+        QTest::newRow("A * B") << "1000000" << "1000000" << "sbMult" << "1.000.000.000.000" << "*"
+                               << "13 algarismos ≈ 1,00000 × 10¹²" << "";
+        QTest::newRow("A div B is not exact") << "7" << "2" << "sbDivFloat" << "3,5" << "div" << "" << "";
+        QTest::newRow("mod 0") << "7" << "0" << "sbMod" << "" << "mod" << "" << "Não pode dividir por 0.";
+        QTest::newRow("A / 0 shows A, no size") << "7" << "0" << "sbDiv" << "7" << "/" << ""
+                                                << "O valor de Y não pode ser 0.";
+        QTest::newRow("pasted negative") << "-5" << "2" << "sbChoose" << "" << "C" << ""
+                                         << "O número não é válido.";
+        QTest::newRow("A too large") << "10000001" << "2" << "sbChoose" << "" << "C" << ""
+                                     << "Valores grandes demais: A até 10 000 000, resultados até 10 000 000 algarismos.";
+        QTest::newRow("arrangement too long") << "10000000" << "5000000" << "sbArrange" << "" << "A" << ""
+                                              << "Valores grandes demais: A até 10 000 000, resultados até 10 000 000 algarismos.";
+        // clang-format on
+    }
+
+    void countingAndResultInfo()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, button);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Page page;
+        CalculatorPanel *panel = page.panel;
+        panel->memo()->setPlainText(QStringLiteral("old"));
+        panel->operandA()->setText(a);
+        panel->operandB()->setText(b);
+        ActionUpdater::instance().refreshNow();
+        auto *pushButton = panel->findChild<QPushButton *>(button);
+        QVERIFY(pushButton && pushButton->isEnabled());
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+
+        QTEST(panel->memo()->toPlainText(), "memo");
+        QTEST(panel->operationLabel()->text(), "operation");
+        QTEST(panel->resultInfo()->text(), "info");
+        QFETCH(QString, warning);
+        QCOMPARE(page.asked.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QCOMPARE(page.asked.front().text, warning);
+        // Only exact results are kept for reuse.
+        QFETCH(QString, info);
+        QCOMPARE(panel->result().has_value(), !info.isEmpty());
+        QCOMPARE(panel->history().entries().size(), info.isEmpty() ? 0 : 1);
+    }
+
+    void sizeOfHundredFactorial()
+    {
+        Page page;
+        page.panel->numberEdit()->setText(QStringLiteral("100"));
+        page.action(QStringLiteral("FactorialAction"))->trigger();
+        QVERIFY(page.panel->resultInfo()->text().startsWith(QStringLiteral("158 algarismos ≈ 9")));
+        QVERIFY(page.panel->resultInfo()->text().endsWith(QStringLiteral(" × 10¹⁵⁷")));
+        // A screen reader on the memo hears the size with the number.
+        QCOMPARE(page.panel->memo()->accessibleDescription(), page.panel->resultInfo()->text());
+        // A prize step empties the memo, and the size goes with it.
+        page.panel->clearForStep();
+        QVERIFY(page.panel->resultInfo()->text().isEmpty());
+        QVERIFY(!page.panel->result());
+    }
+
+    // EuroMillions' first prize by hand: C(50, 5) and C(12, 2), then their product taken from the
+    // history without typing a digit.
+    void historyFeedsTheNextOperation()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Page page;
+        CalculatorPanel *panel = page.panel;
+        const auto click = [&](const char *name) {
+            ActionUpdater::instance().refreshNow();
+            auto *button = panel->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button && button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+        panel->operandA()->setText(QStringLiteral("50"));
+        panel->operandB()->setText(QStringLiteral("5"));
+        click("sbChoose");
+        panel->operandA()->setText(QStringLiteral("12"));
+        panel->operandB()->setText(QStringLiteral("2"));
+        click("sbChoose");
+
+        QComboBox *box = panel->historyBox();
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("C(A, B): 12, 2 = 66")); // newest first
+        QCOMPARE(box->itemText(1), QStringLiteral("C(A, B): 50, 5 = 2118760"));
+
+        // The keyboard walks the closed box; each entry it reaches is back in the memo.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("2.118.760"));
+        click("sbToA");
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("66"));
+        click("sbToB");
+        QCOMPARE(panel->operandA()->text(), QStringLiteral("2118760"));
+        QCOMPARE(panel->operandB()->text(), QStringLiteral("66"));
+        QCOMPARE(box->count(), 2); // choosing is not calculating
+
+        click("sbMult");
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("139.838.160"));
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentIndex(), 0);
+
+        // The history keeps the newest hundred.
+        for (int i = 0; i < CalculationHistory::kLimit + 5; ++i)
+            click("sbMod");
+        QCOMPARE(box->count(), CalculationHistory::kLimit);
+    }
+
+    void copyGivesTheDigitsAlone()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Page page;
+        CalculatorPanel *panel = page.panel;
+        QAction *copy = page.action(QStringLiteral("CopyAction"));
+        QVERIFY(!copy->isEnabled()); // nothing to copy yet
+        panel->numberEdit()->setText(QStringLiteral("20"));
+        page.action(QStringLiteral("FactorialAction"))->trigger();
+        QCOMPARE(panel->memo()->toPlainText(), QStringLiteral("2 432 902 008 176 640 000"));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(page.action(QStringLiteral("CopyAction"))->isEnabled());
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2432902008176640000"));
+
+        // Ctrl+C in the memo: the whole result without a selection, the selection as ever with one.
+        QGuiApplication::clipboard()->clear();
+        panel->memo()->setFocus();
+        QTest::keySequence(panel->memo(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2432902008176640000"));
+        QTextCursor cursor = panel->memo()->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        panel->memo()->setTextCursor(cursor);
+        QTest::keySequence(panel->memo(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2 432"));
+
+        // A floating quotient is no exact value: the copy takes what the memo shows.
+        panel->operandA()->setText(QStringLiteral("10"));
+        panel->operandB()->setText(QStringLiteral("4"));
+        page.action(QStringLiteral("DivFloatAction"))->trigger();
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2,5"));
     }
 
     // Text can arrive without a key: through the accessibility interface, an input method or dictation.
