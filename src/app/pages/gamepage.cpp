@@ -345,7 +345,12 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
     }
     buttons->addStretch(1);
     row->addLayout(buttons);
-    if (m_grid->model() && m_spec.table) {
+    std::optional<sim::DrawRules> rules;
+    if (m_spec.table)
+        rules = sim::builtInRules(TdlgDM::tableName(*m_spec.table));
+    else if (m_source)
+        rules = m_source->rules;
+    if (m_grid->model() && rules) {
         // The chart takes the width the grid leaves; the grid moves to the left edge for it.
         delete row->takeAt(0);
         const auto tierNames = [this] {
@@ -354,8 +359,7 @@ QWidget *GamePage::createResultsBox(QWidget *parent)
                 names << m_tabs->tabText(i);
             return names;
         };
-        m_oddsPanel = new OddsPanel(m_grid->model(), kOddsColumn, sim::builtInRules(TdlgDM::tableName(*m_spec.table)),
-                                    tierNames, box);
+        m_oddsPanel = new OddsPanel(m_grid->model(), kOddsColumn, std::move(rules), tierNames, box);
         row->addWidget(m_oddsPanel, 1);
     } else {
         row->addStretch(1);

@@ -7,6 +7,7 @@
 #include "app/pages/pagemessages.h"
 #include "core/i18n/languagecode.h"
 #include "core/i18n/resources.h"
+#include "core/sim/drawrules.h"
 #include "core/store/tdlgdm.h"
 
 #include <QHash>
@@ -43,6 +44,7 @@ struct GamePageSource
     std::function<bool()> hasResults;   // enables Delete
     std::function<void()> clearResults; // Delete, once confirmed
     std::function<void()> print;
+    std::optional<sim::DrawRules> rules; // the chart's tiers and the simulator's game; none: no chart
 };
 
 // Everything that makes one game's page; a page class is its setup and a constructor.

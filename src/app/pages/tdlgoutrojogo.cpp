@@ -1,6 +1,7 @@
 #include "app/pages/tdlgoutrojogo.h"
 
 #include "app/pages/gamepage.h"
+#include "app/pages/oddspanel.h"
 #include "app/preview/printaction.h"
 #include "app/preview/tviewrel.h"
 #include "app/widgets/actionbutton.h"
@@ -10,6 +11,7 @@
 #include "core/i18n/languagedispatcher.h"
 #include "core/reports/preparedreport.h"
 #include "core/reports/printlayouts.h"
+#include "core/sim/drawrules.h"
 #include "core/store/resultstablemodel.h"
 #include "core/store/tdlgdm.h"
 #include "core/store/usergames.h"
@@ -401,6 +403,7 @@ void TdlgOutroJogo::showGame(GeneratedGame game)
         m_results->reload();
     };
     source->print = [this] { print(); };
+    source->rules = sim::describedRules(m_game->description());
 
     GamePageSpec setup;
     setup.className = "TdlgOutroJogoTiers";
@@ -586,7 +589,8 @@ void TdlgOutroJogo::print()
         return;
     }
     PreparedReport report;
-    layout->prepare(m_results, &report);
+    layout->prepare(m_results, &report, QDateTime::currentDateTime(), QLocale(),
+                    m_page && m_page->oddsPanel() ? m_page->oddsPanel()->reportChart() : std::nullopt);
     if (previewHook())
         previewHook()(&report, &layout->report());
     else

@@ -114,13 +114,18 @@ void paintOddsChart(QPainter &painter, const QRectF &area, const QList<OddsBar> 
     bool namesFit = true;
     for (const OddsBar &bar : bars)
         namesFit = namesFit && metrics.horizontalAdvance(bar.label) <= slot - 2;
+    // Numbers that do not fit every column either label every second or third one, as the scale does.
+    const qreal numberWidth = metrics.horizontalAdvance(QString::number(bars.size())) + metrics.averageCharWidth();
+    const int numberEvery = namesFit ? 1 : std::max(1, int(std::ceil(numberWidth / slot)));
     const qreal barWidth = std::max<qreal>(1, slot * 0.7);
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const OddsBar &bar = bars.at(i);
         const qreal left = plot.left() + i * slot;
         painter.setPen(style.text);
-        painter.drawText(QRectF(left, plot.bottom() + gap / 2, slot, line), Qt::AlignHCenter | Qt::AlignTop,
-                         namesFit ? bar.label : QString::number(i + 1));
+        if (i % numberEvery == 0)
+            painter.drawText(QRectF(left + slot / 2 - std::max(slot, numberWidth) / 2, plot.bottom() + gap / 2,
+                                    std::max(slot, numberWidth), line),
+                             Qt::AlignHCenter | Qt::AlignTop, namesFit ? bar.label : QString::number(i + 1));
         // A tier not yet computed keeps its place and label, and has no column: not computed is not zero.
         if (!bar.oneIn)
             continue;

@@ -169,22 +169,25 @@ std::optional<DrawRules> builtInRules(const QString &game)
         return rules;
     }
     // The described games of the page "Outro jogo", by their presets' short names.
-    if (const GamePreset *preset = findPreset(game)) {
-        const GameDescription &description = preset->description;
-        DrawRules rules;
-        rules.kind = DrawRules::Kind::Lotto;
-        rules.name = description.name;
-        rules.mainPool = description.main.size;
-        rules.mainDrawn = description.main.drawn;
-        if (description.second) {
-            rules.secondPool = description.second->size;
-            rules.secondDrawn = description.second->drawn;
-        }
-        for (const ::Tier &tier : description.tiers)
-            rules.tiers.push_back({tierText(tier, description.second.has_value()), tier.main, tier.second});
-        return rules;
-    }
+    if (const GamePreset *preset = findPreset(game))
+        return describedRules(preset->description);
     return std::nullopt;
+}
+
+DrawRules describedRules(const GameDescription &description)
+{
+    DrawRules rules;
+    rules.kind = DrawRules::Kind::Lotto;
+    rules.name = description.name;
+    rules.mainPool = description.main.size;
+    rules.mainDrawn = description.main.drawn;
+    if (description.second) {
+        rules.secondPool = description.second->size;
+        rules.secondDrawn = description.second->drawn;
+    }
+    for (const ::Tier &tier : description.tiers)
+        rules.tiers.push_back({tierText(tier, description.second.has_value()), tier.main, tier.second});
+    return rules;
 }
 
 QStringList builtInGames()

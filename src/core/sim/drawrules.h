@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct GameDescription;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +51,9 @@ struct DrawRules
     double cellProbability(int main, int second) const;
     bool tierContains(const Tier &tier, int main, int second) const;
 };
+
+// A game the page "Outro jogo" describes, as the simulator and the chart take it.
+DrawRules describedRules(const GameDescription &description);
 
 // The four built-in games by their command-line names ("bola", "euro", "loto", "dreams"), and the
 // presets of the described games by their short names ("powerball", "eurojackpot", ...).

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "common/gamepagefixture.h"
+#include "app/pages/oddspanel.h"
 #include "app/pages/tdlgoutrojogo.h"
+#include "app/pages/tdlgsimulator.h"
 #include "core/reports/preparedreport.h"
 #include "core/reports/reportwriters.h"
 #include "core/store/usergames.h"
@@ -132,6 +134,24 @@ private slots:
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(pageAction(tiers, "DeleteAction")->isEnabled());
 
+        // The prizes tab charts the described tiers from the stored rows, and the simulator takes the game.
+        OddsPanel *odds = tiers->oddsPanel();
+        QVERIFY(odds);
+        const QList<OddsBar> bars = odds->chart()->bars();
+        QCOMPARE(bars.size(), 9);
+        QCOMPARE(bars[0].label, tabs->tabText(1));
+        QCOMPARE(*bars[0].oneIn, double(kPowerballNcp / powerballNcf(kPowerball[0])));
+        QCOMPARE(*bars[8].oneIn, double(kPowerballNcp / powerballNcf(kPowerball[8]))); // as stored: "1 em 38"
+        QVERIFY(odds->simulateButton()->isEnabled());
+        TdlgSimulator *simulator = odds->openSimulator();
+        QVERIFY(simulator);
+        simulator->close();
+        odds->chartInReportBox()->setChecked(true);
+        if (qEnvironmentVariableIsSet("ALEATORIUM_SHOT_DIR")) {
+            tabs->setCurrentIndex(0);
+            page->grab().save(qEnvironmentVariable("ALEATORIUM_SHOT_DIR") + QStringLiteral("/powerball-prizes.png"));
+        }
+
         PreparedReport printed;
         TdlgOutroJogo::setPreviewHook([&](PreparedReport *report, const ReportLayout *) {
             QString error;
@@ -145,6 +165,10 @@ private slots:
         QVERIFY(printed.pageContainsText(1, QStringLiteral("Powerball (69/5+26/1)")));
         QVERIFY(printed.pageContainsText(1, QStringLiteral("9º prémio")));
         QVERIFY(printed.pageContainsText(1, exact::computed(kPowerballNcp, locale).trimmed()));
+        bool charted = false;
+        for (const ReportPageItem &item : printed.pageItems(1))
+            charted = charted || (item.name == QLatin1String("QRchOdds") && !item.imagePng.isEmpty());
+        QVERIFY2(charted, "the chart follows the rows when asked for");
         QTemporaryDir out;
         QString error;
         QVERIFY2(writeReportPdf(printed, out.filePath(QStringLiteral("powerball.pdf")), &error), qPrintable(error));
