@@ -56,8 +56,8 @@ void benchMemo()
 
     QWidget window;
     QStringList messages;
-    for (const char *m : kGamePageMessages)
-        messages << QString::fromUtf8(m);
+    for (const PageMessageText &m : kGamePageMessages)
+        messages << QString::fromUtf8(m.text);
     auto *strList = new StringListHolder(&window, messages);
     auto *mgDlg = new MessageDialog(&window);
     auto *panel = new CalculatorPanel({}, strList, mgDlg, &window);

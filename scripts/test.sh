@@ -12,7 +12,8 @@ $ci && werror=ON
 sanitize=${ALEATORIUM_SANITIZE_TESTS:-$($ci && echo 1 || echo 0)}
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DALEATORIUM_WERROR=$werror
+# The benchmarks build too, so a change that breaks them shows here rather than on the day they are run.
+"$root/scripts/build.sh" -DALEATORIUM_WERROR=$werror -DALEATORIUM_BENCH=ON
 cd "${ALEATORIUM_BUILD_DIR:-$root/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
 

@@ -52,7 +52,7 @@ std::unique_ptr<TdlgDM> createDataModule(const QString &databasePath)
 std::unique_ptr<TdlgMain> createMainWindow()
 {
     registerGamePages();
-    return std::make_unique<TdlgMain>();
+    return std::make_unique<TdlgMain>(nullptr, TdlgMain::Build::AfterShow);
 }
 
 void saveSettings(TdlgMain &window)

@@ -120,7 +120,7 @@ TdlgMain::RestartHandler &restartHandler()
 
 } // namespace
 
-TdlgMain::TdlgMain(QWidget *parent)
+TdlgMain::TdlgMain(QWidget *parent, Build build)
     : QMainWindow(parent)
     , m_actions(this, [](const QString &name) { return programIcon(QStringLiteral("ICON_") + name); })
 {
@@ -133,7 +133,21 @@ TdlgMain::TdlgMain(QWidget *parent)
     m_strList->setObjectName(QStringLiteral("StrList"));
     m_mgDlg = new MessageDialog(this);
     m_mgDlg->setObjectName(QStringLiteral("mgDlg"));
+    resize(964, 701);
+    if (build == Build::Now)
+        buildContent();
+    // The language and the place of the window; made after the controls, the translator applies the
+    // language when it is made.
+    LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
+    if (m_built)
+        ActionUpdater::instance().refreshNow();
+}
 
+void TdlgMain::buildContent()
+{
+    if (m_built)
+        return;
+    m_built = true;
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("mainArea"));
     auto *row = new QHBoxLayout(central);
@@ -165,7 +179,6 @@ TdlgMain::TdlgMain(QWidget *parent)
     setCentralWidget(central);
 
     applyLook();
-    resize(964, 701);
 
     m_siLang = new Translator(this, QStringLiteral("TdlgMain"));
     connect(m_siLang, &Translator::translated, this, &TdlgMain::updateCaption);
@@ -187,10 +200,6 @@ TdlgMain::TdlgMain(QWidget *parent)
     } catch (const resources::MissingResource &) {
         // The pointing hand stands in.
     }
-
-    LoadSettings(*LanguageDispatcher::instance(), windowPosition(this));
-    // The start-up update check waits for the shown window and the running event loop.
-    ActionUpdater::instance().refreshNow();
 }
 
 TdlgMain::~TdlgMain() = default;
@@ -332,7 +341,17 @@ void TdlgMain::showEvent(QShowEvent *event)
         m_shownOnce = true;
         // The frame's decoration is known now: the whole window within the screen's working area.
         fitIntoScreen(this);
-        m_showAbstract->trigger();
+        if (m_built) {
+            m_showAbstract->trigger();
+        } else {
+            // Mapped already: the controls and the description page follow in the next turn of the loop.
+            QTimer::singleShot(0, this, [this] {
+                buildContent();
+                ActionUpdater::instance().refreshNow();
+                if (m_tmp.isEmpty())
+                    m_showAbstract->trigger();
+            });
+        }
         // Never delays the first window; its wizard runs inside the event loop,
         // where a restart's quit is heard.
         QTimer::singleShot(0, this, [this] { checkForUpdates(false); });

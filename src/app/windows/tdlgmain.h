@@ -23,8 +23,16 @@ class TdlgMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TdlgMain(QWidget *parent = nullptr);
+    // When the controls are made. The program maps its window first and fills it at once after
+    // (AfterShow): the side bar's texts and icons cost more than the rest of the start. Tests and
+    // anything that reads the controls straight away take Now.
+    enum class Build { Now, AfterShow };
+
+    explicit TdlgMain(QWidget *parent = nullptr, Build build = Build::Now);
     ~TdlgMain() override;
+
+    // Whether the controls exist yet (always with Build::Now).
+    bool isBuilt() const { return m_built; }
 
     // Entries of the message list StrList; the translation table addresses them by position.
     enum Str : int {
@@ -91,6 +99,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildContent();
     void createActions();
     void createSideBar();
     void connectCollapseRules();
@@ -106,6 +115,7 @@ private:
     QString m_tmp;
     int m_titleEntry = -1;
     bool m_shownOnce = false;
+    bool m_built = false;
     ActionSet m_actions;
     QAction *m_showAbstract = nullptr; // the description page, shown first and before a language switch
     StringListHolder *m_strList = nullptr;

@@ -123,6 +123,28 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("d/sets.dat")));
     }
 
+    // The program's own start: the window maps empty, at its size and place, and fills in the next
+    // turn of the event loop with the side bar, the caption and the description page.
+    void builtAfterShowFillsTheMappedWindow()
+    {
+        const int checksBefore = m_updateChecks;
+        TdlgMain window(nullptr, TdlgMain::Build::AfterShow);
+        QVERIFY(!window.isBuilt());
+        QVERIFY(!window.sideBar());
+        // At its designed height from the start; its width already within the screen.
+        QCOMPARE(window.height(), 701);
+        QVERIFY(window.width() >= 600 && window.width() <= window.screen()->availableGeometry().width());
+        window.show();
+        QVERIFY(!window.isBuilt()); // show() itself adds nothing before the map
+        QTRY_VERIFY(window.isBuilt());
+        QVERIFY(window.sideBar());
+        QTRY_COMPARE(window.tmp(), QStringLiteral("TdlgAbstract"));
+        QVERIFY(qobject_cast<TdlgAbstract *>(window.activePage()));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
+        QTRY_VERIFY(!window.action(QStringLiteral("ActionAbstract"))->isEnabled());
+        QTRY_COMPARE(m_updateChecks, checksBefore + 1);
+    }
+
     void captionFollowsTheLanguage()
     {
         LanguageDispatcher::instance()->setLanguageCode(LanguageCode::German);
