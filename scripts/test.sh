@@ -17,31 +17,21 @@ sanitize=${ALEATORIUM_SANITIZE_TESTS:-$($ci && echo 1 || echo 0)}
 cd "${ALEATORIUM_BUILD_DIR:-$root/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
 
-# The sanitizer run and the fuzzers report every finding, but do not yet decide the exit status:
-# they have not had a whole clean run on this tree. Set ALEATORIUM_STRICT_CHECKS=1 to make any
-# finding fail the command.
-strict=${ALEATORIUM_STRICT_CHECKS:-0}
-findings=()
-
-# Each stage has a time cap, so a stage that hangs cannot hold the whole run.
+# Each stage has a time cap, so a stage that hangs cannot hold the whole run; a finding, a failed
+# build or a stage over its cap fails the command.
+status=0
 if [ "$sanitize" = 1 ]; then
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
     start=$SECONDS
-    timeout --kill-after=60 "${ALEATORIUM_SANITIZE_CAP:-2100}" "$root/scripts/sanitize.sh" "$@" \
-        || findings+=("sanitizer build or tests")
+    timeout --kill-after=60 "${ALEATORIUM_SANITIZE_CAP:-2100}" "$root/scripts/sanitize.sh" "$@" || status=1
     echo "== sanitizer build and tests took $((SECONDS - start)) s"
 fi
 
 # --- fuzzing: bounded libFuzzer runs (fuzz/README.md); CI=true or ALEATORIUM_FUZZ_SECONDS asks for them ---
 if [[ "${CI:-}" == "true" || -n "${ALEATORIUM_FUZZ_SECONDS:-}" ]]; then
     start=$SECONDS
-    timeout --kill-after=60 "${ALEATORIUM_FUZZ_CAP:-900}" "$root/fuzz/run.sh" || findings+=("fuzzers")
+    timeout --kill-after=60 "${ALEATORIUM_FUZZ_CAP:-900}" "$root/fuzz/run.sh" || status=1
     echo "== fuzzing took $((SECONDS - start)) s"
 fi
 # --- end of fuzzing ---
-
-if [ ${#findings[@]} -gt 0 ]; then
-    echo "== FINDINGS in: ${findings[*]} (see above)"
-    [ "$strict" = 1 ] && exit 1
-fi
-exit 0
+exit $status
