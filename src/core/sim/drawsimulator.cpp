@@ -103,45 +103,93 @@ Mask fullMask(int n)
     return mask;
 }
 
-// k distinct numbers of 0..n-1, each set equally likely. Beyond half the pool the numbers left out
-// are drawn instead, so a draw never waits long for a number not yet taken.
-Mask drawNumbers(Generator &random, int n, int k, const Mask &all)
+// Indexes below small bounds, several from one random word: the high half of word * bound is the
+// index, the low half feeds the next one. Each index spends about bit_width(bound) of the word's
+// bits; a fresh word comes while fewer than 32 would be left, so no index is off uniform by more than
+// bound / 2^32, far below what any count of tickets could show. Two to three times fewer words than
+// one per index, and no index is ever drawn again.
+class IndexSource
 {
-    const bool complement = 2 * k > n;
-    const int wanted = complement ? n - k : k;
-    Mask mask;
-    for (int taken = 0; taken < wanted;) {
-        if (mask.set(random.below(std::uint32_t(n))))
-            ++taken;
+public:
+    explicit IndexSource(Generator &random) : m_random(random) {}
+
+    std::uint32_t below(std::uint32_t bound, int width)
+    {
+        if (m_bits - width < 32) {
+            m_word = m_random.next();
+            m_bits = 64;
+        }
+        const unsigned __int128 product = static_cast<unsigned __int128>(m_word) * bound;
+        m_word = std::uint64_t(product);
+        m_bits -= width;
+        return std::uint32_t(product >> 64);
     }
-    if (complement) {
-        mask.low = ~mask.low & all.low;
-        mask.high = ~mask.high & all.high;
+
+private:
+    Generator &m_random;
+    std::uint64_t m_word = 0;
+    int m_bits = 0;
+};
+
+// k distinct numbers of 0..n-1 (n <= 128), each set equally likely: a partial Fisher-Yates shuffle of
+// a permutation kept from one draw to the next (shuffling any permutation gives a uniform set, so it
+// never needs resetting). Beyond half the pool the numbers left out are drawn instead.
+class PoolDraw
+{
+public:
+    PoolDraw(int n, int k) : m_n(n), m_complement(2 * k > n), m_wanted(m_complement ? n - k : k), m_all(fullMask(n))
+    {
+        for (int i = 0; i < n; ++i) {
+            m_pool[i] = std::uint8_t(i);
+            m_width[i] = std::bit_width(std::uint32_t(n - i));
+        }
     }
-    return mask;
-}
+
+    Mask draw(IndexSource &indexes)
+    {
+        Mask mask;
+        for (int j = 0; j < m_wanted; ++j) {
+            const std::uint32_t pick = std::uint32_t(j) + indexes.below(std::uint32_t(m_n - j), m_width[j]);
+            std::swap(m_pool[j], m_pool[pick]);
+            mask.set(m_pool[j]);
+        }
+        if (m_complement) {
+            mask.low = ~mask.low & m_all.low;
+            mask.high = ~mask.high & m_all.high;
+        }
+        return mask;
+    }
+
+private:
+    int m_n;
+    bool m_complement;
+    int m_wanted;
+    Mask m_all;
+    std::uint8_t m_pool[128];
+    int m_width[128];
+};
 
 // Tickets of a lotto game keep their numbers this many draws: a player with a favourite ticket.
 constexpr int kTicketRun = 256;
 
 void runLotto(const DrawRules &rules, Generator &random, std::uint64_t tickets, std::vector<std::uint64_t> &cells)
 {
-    const Mask allMain = fullMask(rules.mainPool);
-    const Mask allSecond = fullMask(rules.secondPool);
     const int secondCells = rules.secondCells();
     const bool second = rules.secondPool > 0;
+    IndexSource indexes(random);
+    PoolDraw mainPool(rules.mainPool, rules.mainDrawn);
+    PoolDraw secondPool(second ? rules.secondPool : 1, second ? rules.secondDrawn : 0);
     Mask ticketMain;
     Mask ticketSecond;
     for (std::uint64_t i = 0; i < tickets; ++i) {
         if (i % kTicketRun == 0) {
-            ticketMain = drawNumbers(random, rules.mainPool, rules.mainDrawn, allMain);
+            ticketMain = mainPool.draw(indexes);
             if (second)
-                ticketSecond = drawNumbers(random, rules.secondPool, rules.secondDrawn, allSecond);
+                ticketSecond = secondPool.draw(indexes);
         }
-        const Mask drawMain = drawNumbers(random, rules.mainPool, rules.mainDrawn, allMain);
-        int cell = drawMain.common(ticketMain) * secondCells;
+        int cell = mainPool.draw(indexes).common(ticketMain) * secondCells;
         if (second)
-            cell += drawNumbers(random, rules.secondPool, rules.secondDrawn, allSecond).common(ticketSecond);
+            cell += secondPool.draw(indexes).common(ticketSecond);
         ++cells[std::size_t(cell)];
     }
 }
