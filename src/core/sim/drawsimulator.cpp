@@ -148,10 +148,21 @@ public:
     Mask draw(IndexSource &indexes)
     {
         Mask mask;
-        for (int j = 0; j < m_wanted; ++j) {
-            const std::uint32_t pick = std::uint32_t(j) + indexes.below(std::uint32_t(m_n - j), m_width[j]);
-            std::swap(m_pool[j], m_pool[pick]);
-            mask.set(m_pool[j]);
+        if (m_n <= 64) {
+            // Every pool of the built-in games: one word, no choice of word per number.
+            std::uint64_t low = 0;
+            for (int j = 0; j < m_wanted; ++j) {
+                const std::uint32_t pick = std::uint32_t(j) + indexes.below(std::uint32_t(m_n - j), m_width[j]);
+                std::swap(m_pool[j], m_pool[pick]);
+                low |= std::uint64_t(1) << m_pool[j];
+            }
+            mask.low = low;
+        } else {
+            for (int j = 0; j < m_wanted; ++j) {
+                const std::uint32_t pick = std::uint32_t(j) + indexes.below(std::uint32_t(m_n - j), m_width[j]);
+                std::swap(m_pool[j], m_pool[pick]);
+                mask.set(m_pool[j]);
+            }
         }
         if (m_complement) {
             mask.low = ~mask.low & m_all.low;
@@ -172,7 +183,7 @@ private:
 // Tickets of a lotto game keep their numbers this many draws: a player with a favourite ticket.
 constexpr int kTicketRun = 256;
 
-void runLotto(const DrawRules &rules, Generator &random, std::uint64_t tickets, std::vector<std::uint64_t> &cells)
+void runLottoLoop(const DrawRules &rules, Generator &random, std::uint64_t tickets, std::vector<std::uint64_t> &cells)
 {
     const int secondCells = rules.secondCells();
     const bool second = rules.secondPool > 0;
@@ -192,6 +203,28 @@ void runLotto(const DrawRules &rules, Generator &random, std::uint64_t tickets, 
             cell += secondPool.draw(indexes).common(ticketSecond);
         ++cells[std::size_t(cell)];
     }
+}
+
+#if defined(__x86_64__)
+// The same loop with the processor's population count: Debian's baseline lacks the instruction, and
+// the library's bit counting took a quarter of the time.
+__attribute__((target("popcnt"), flatten)) void runLottoPopcnt(const DrawRules &rules, Generator &random,
+                                                               std::uint64_t tickets, std::vector<std::uint64_t> &cells)
+{
+    runLottoLoop(rules, random, tickets, cells);
+}
+#endif
+
+void runLotto(const DrawRules &rules, Generator &random, std::uint64_t tickets, std::vector<std::uint64_t> &cells)
+{
+#if defined(__x86_64__)
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt) {
+        runLottoPopcnt(rules, random, tickets, cells);
+        return;
+    }
+#endif
+    runLottoLoop(rules, random, tickets, cells);
 }
 
 // A pools game draws its results in groups of matches small enough for a table that counts, for
