@@ -95,6 +95,16 @@ inline QString stepText(QWidget *page, int tier, int step)
 }
 
 // The page on its own at the size the main window gives it, its actions refreshed.
+// Presses the steps of `tier` from the first, comparing each step's edit with `edits` (step 1 first).
+// Failures are reported through QTest: the caller returns when QTest::currentTestFailed().
+inline void pressTierChecking(QWidget *page, int tier, const QStringList &edits)
+{
+    for (int step = 1; step <= edits.size(); ++step) {
+        QVERIFY2(pressStep(page, tier, step), qPrintable(stepName("sb", tier, step)));
+        QCOMPARE(stepText(page, tier, step), edits[step - 1]);
+    }
+}
+
 template<typename Page>
 std::unique_ptr<Page> showPage()
 {

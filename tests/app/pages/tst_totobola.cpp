@@ -92,10 +92,9 @@ private slots:
         const QList<TierExpectation> tiers = expectations(locale);
 
         for (const TierExpectation &tier : tiers) {
-            for (int step = 1; step <= tier.edits.size(); ++step) {
-                QVERIFY2(pressStep(page.get(), tier.tier, step), qPrintable(stepName("sb", tier.tier, step)));
-                QCOMPARE(stepText(page.get(), tier.tier, step), tier.edits[step - 1]);
-            }
+            pressTierChecking(page.get(), tier.tier, tier.edits);
+            if (QTest::currentTestFailed())
+                return;
             // The row holds the odds edit's text unchanged: with the line break after a quotient, none after
             // tier 1's power.
             QCOMPARE(row(tier.tier, "provavel"), tier.edits.back());

@@ -91,10 +91,9 @@ private slots:
         QCOMPARE(tiers.front().odds, 24'789'492);
 
         for (const TierExpectation &tier : tiers) {
-            for (int step = 1; step <= tier.edits.size(); ++step) {
-                QVERIFY2(pressStep(page.get(), tier.tier, step), qPrintable(stepName("sb", tier.tier, step)));
-                QCOMPARE(stepText(page.get(), tier.tier, step), tier.edits[step - 1]);
-            }
+            pressTierChecking(page.get(), tier.tier, tier.edits);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(m_db->value(QStringLiteral("loto"), tier.tier, QStringLiteral("provavel")), tier.edits.back());
             QVERIFY(tier.edits.back().endsWith(QLatin1String("\r\n")));
             QCOMPARE(m_db->value(QStringLiteral("loto"), tier.tier, QStringLiteral("percent")),
