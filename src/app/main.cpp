@@ -125,8 +125,12 @@ int main(int argc, char *argv[])
         const QtTranslations qtTexts(dataModule->siLangDispatcher());
         window = createMainWindow();
         window->show();
-        if (const QString mode = smokeTestMode(); !mode.isEmpty())
-            QTimer::singleShot(0, window.get(), [&window, mode] { runSmokeTest(window.get(), mode); });
+        if (const QString mode = smokeTestMode(); !mode.isEmpty()) {
+            // The smoke test presses what the filled window shows.
+            QObject::connect(
+                window.get(), &TdlgMain::contentReady, window.get(),
+                [&window, mode] { runSmokeTest(window.get(), mode); }, Qt::QueuedConnection);
+        }
         if (!sessionEnded)
             result = app.exec();
     } catch (const std::exception &e) {

@@ -350,6 +350,7 @@ void TdlgMain::showEvent(QShowEvent *event)
                 ActionUpdater::instance().refreshNow();
                 if (m_tmp.isEmpty())
                     m_showAbstract->trigger();
+                emit contentReady();
             });
         }
         // Never delays the first window; its wizard runs inside the event loop,

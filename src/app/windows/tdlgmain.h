@@ -95,6 +95,10 @@ public:
     // Where the check looks; tests point it at a local server.
     static void setUpdateOptions(std::optional<UpdateOptions> options);
 
+signals:
+    // The controls of a window built after its show are made and its first page shows.
+    void contentReady();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

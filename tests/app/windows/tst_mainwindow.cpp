@@ -131,6 +131,7 @@ private slots:
         TdlgMain window(nullptr, TdlgMain::Build::AfterShow);
         QVERIFY(!window.isBuilt());
         QVERIFY(!window.sideBar());
+        QSignalSpy ready(&window, &TdlgMain::contentReady);
         // At its designed height from the start; its width already within the screen.
         QCOMPARE(window.height(), 701);
         QVERIFY(window.width() >= 600 && window.width() <= window.screen()->availableGeometry().width());
@@ -139,6 +140,7 @@ private slots:
         QTRY_VERIFY(window.isBuilt());
         QVERIFY(window.sideBar());
         QTRY_COMPARE(window.tmp(), QStringLiteral("TdlgAbstract"));
+        QCOMPARE(ready.count(), 1);
         QVERIFY(qobject_cast<TdlgAbstract *>(window.activePage()));
         QCOMPARE(window.windowTitle(), QStringLiteral("Aleatorium ( Versão %1 )  - O programa").arg(programVersion()));
         QTRY_VERIFY(!window.action(QStringLiteral("ActionAbstract"))->isEnabled());
