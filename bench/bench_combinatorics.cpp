@@ -30,4 +30,8 @@ void benchCombinatorics()
     });
     std::printf("C(10^6, 5*10^5)             ours %.1f ms (with the digit count), GMP %.1f ms, ratio %.2f %s\n",
                 ours * 1e3, raw * 1e3, ours / raw, sink ? "" : " ");
+    // The larger of the two counting buttons: about 2.9 million digits.
+    const double arrangements =
+        seconds([&] { sink += Calculator::arrangements(u"1000000", u"500000").value->digitCount(); });
+    std::printf("A(10^6, 5*10^5)             ours %.1f ms (with the digit count)\n", arrangements * 1e3);
 }
