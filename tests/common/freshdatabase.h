@@ -4,6 +4,7 @@
 
 #include "core/store/freshdatabase.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,3 +75,17 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// Makes `dir` the current folder with a fresh d/probable.db in it, as a portable copy's working folder
+// holds while the program runs. The database's path; empty, with a warning, when any part fails.
+inline QString makeWorkingFolder(const QTemporaryDir &dir)
+{
+    const QString db = dir.filePath(QStringLiteral("d/probable.db"));
+    QString error;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("d"))
+        || !writeFreshDatabase(db, &error)) {
+        qWarning("cannot make a working folder in %s: %s", qPrintable(dir.path()), qPrintable(error));
+        return {};
+    }
+    return db;
+}

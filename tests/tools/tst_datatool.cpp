@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "common/datatool.h"
+
 #include "common/files.h"
 
 #include <QProcess>
@@ -11,27 +13,11 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Run = ToolRun;
 
 Run runTool(const QStringList &arguments, const QByteArray &input = {})
 {
-    QProcess tool;
-    tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"), arguments);
-    if (tool.waitForStarted()) {
-        tool.write(input);
-        tool.closeWriteChannel();
-    }
-    Run run;
-    if (tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit)
-        run.exitCode = tool.exitCode();
-    run.output = tool.readAllStandardOutput();
-    run.errors = tool.readAllStandardError();
-    return run;
+    return runDataTool(arguments, input);
 }
 
 } // namespace

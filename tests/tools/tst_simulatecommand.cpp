@@ -2,6 +2,8 @@
 // number of threads, and a one-line message with exit status 2 for wrong arguments.
 #include <QtTest>
 
+#include "common/datatool.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,24 +11,11 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Run = ToolRun;
 
 Run simulate(const QStringList &arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(ALEATORIUM_BIN_DIR "/aleatorium-data"),
-               QStringList{QStringLiteral("simulate")} + arguments);
-    Run run;
-    if (tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit)
-        run.exitCode = tool.exitCode();
-    run.output = tool.readAllStandardOutput();
-    run.errors = tool.readAllStandardError();
-    return run;
+    return runDataTool(QStringList{QStringLiteral("simulate")} + arguments);
 }
 
 } // namespace

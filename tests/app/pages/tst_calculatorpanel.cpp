@@ -38,6 +38,17 @@ QString hundredFactorial()
     return text;
 }
 
+// The factorial panel as designed, or the power panel as the Totobola and M1lhão pages have it.
+CalculatorPanel::Options panelOptions(bool power)
+{
+    CalculatorPanel::Options options;
+    if (power) {
+        options.variant = CalculatorPanel::Variant::Power;
+        options.spinnerName = "UpDown1";
+    }
+    return options;
+}
+
 struct Page
 {
     QWidget window;
@@ -200,9 +211,7 @@ private slots:
                                                        QStringLiteral("zero"), QStringLiteral("div"),
                                                        QStringLiteral("by zero"), QStringLiteral("separator"),
                                                        QStringLiteral("max 100"), QStringLiteral("invalid")});
-        CalculatorPanel::Options options;
-        options.variant = CalculatorPanel::Variant::Power;
-        options.spinnerName = "UpDown1";
+        CalculatorPanel::Options options = panelOptions(true);
         options.messages = kShortList;
         auto *panel = new CalculatorPanel(options, strList, new MessageDialog(&window), &window);
         AnsweredBoxes boxes;
@@ -284,12 +293,7 @@ private slots:
     {
         QFETCH(bool, power);
         QFETCH(QStringList, order);
-        CalculatorPanel::Options options;
-        if (power) {
-            options.variant = CalculatorPanel::Variant::Power;
-            options.spinnerName = "UpDown1";
-        }
-        Page page(options);
+        Page page(panelOptions(power));
         page.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page.window));
         page.panel->numberEdit()->setText(QStringLiteral("2"));
@@ -326,12 +330,7 @@ private slots:
         QFETCH(bool, power);
         QFETCH(QString, edit);
         QFETCH(QString, result);
-        CalculatorPanel::Options options;
-        if (power) {
-            options.variant = CalculatorPanel::Variant::Power;
-            options.spinnerName = "UpDown1";
-        }
-        Page page(options);
+        Page page(panelOptions(power));
         page.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page.window));
         page.panel->numberEdit()->setText(power ? QStringLiteral("2") : QStringLiteral("5"));

@@ -16,7 +16,7 @@
 #include "app/windows/tdlgmain.h"
 #include "app/widgets/translator.h"
 #include "core/i18n/languagedispatcher.h"
-#include "core/store/freshdatabase.h"
+#include "common/freshdatabase.h"
 #include "core/store/tdlgdm.h"
 
 #include <QAbstractButton>
@@ -130,12 +130,8 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("d")));
-        const QString db = m_dir.filePath(QStringLiteral("d/probable.db"));
-        QString error;
-        QVERIFY2(writeFreshDatabase(db, &error), qPrintable(error));
+        const QString db = makeWorkingFolder(m_dir);
+        QVERIFY(!db.isEmpty());
         MessageDialog::setHook([this](const MessageDialog::Request &r) {
             m_boxes << r;
             return r.buttons.contains(m_answer) ? m_answer : r.buttons.value(0);

@@ -22,7 +22,7 @@
 #include "app/windows/tdlgabout.h"
 #include "app/windows/tdlgabstract.h"
 #include "app/windows/tdlgmain.h"
-#include "core/store/freshdatabase.h"
+#include "common/freshdatabase.h"
 #include "core/store/tdlgdm.h"
 
 #include <memory>
@@ -83,12 +83,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("d")));
-        m_db = m_dir.filePath(QStringLiteral("d/probable.db"));
-        QString error;
-        QVERIFY2(writeFreshDatabase(m_db, &error), qPrintable(error));
+        m_db = makeWorkingFolder(m_dir);
+        QVERIFY(!m_db.isEmpty());
         m_boxes = std::make_unique<AnsweredBoxes>(MessageDialog::Button::No);
         TdlgMain::setUpdateHandler([this](TdlgMain *, bool) { ++m_updateChecks; });
         SideBarGroup::setAnimationDuration(0);

@@ -24,7 +24,7 @@
 #include "common/reportfixture.h"
 #include "core/i18n/languagedispatcher.h"
 #include "core/reports/printlayouts.h"
-#include "core/store/freshdatabase.h"
+#include "common/freshdatabase.h"
 #include "core/store/tdlgdm.h"
 
 #include <memory>
@@ -116,12 +116,8 @@ class TestReadability : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("d")));
-        const QString db = m_dir.filePath(QStringLiteral("d/probable.db"));
-        QString error;
-        QVERIFY2(writeFreshDatabase(db, &error), qPrintable(error));
+        const QString db = makeWorkingFolder(m_dir);
+        QVERIFY(!db.isEmpty());
         // Nothing here may ask the user anything.
         MessageDialog::setHook([](const MessageDialog::Request &r) {
             qWarning("unexpected message: %s", qPrintable(r.text));

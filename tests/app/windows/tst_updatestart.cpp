@@ -8,7 +8,7 @@
 #include "app/windows/tdlgmain.h"
 #include "app/windows/updatewizard.h"
 #include "core/platform/platform.h"
-#include "core/store/freshdatabase.h"
+#include "common/freshdatabase.h"
 #include "core/store/tdlgdm.h"
 
 #include <QAbstractButton>
@@ -44,11 +44,8 @@ class TestUpdateStart : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid() && m_program.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(QDir().mkpath(QStringLiteral("d")));
-        QString error;
-        QVERIFY2(writeFreshDatabase(m_dir.filePath(QStringLiteral("d/probable.db")), &error), qPrintable(error));
+        QVERIFY(m_program.isValid());
+        QVERIFY(!makeWorkingFolder(m_dir).isEmpty());
         MessageDialog::setHook([this](const MessageDialog::Request &r) {
             m_boxes << r;
             return MessageDialog::Button::Ok;
