@@ -1,6 +1,7 @@
 // Times the free calculator's widgets with a million digits: the pasted operand, the product shown
 // in the memo mmResult, and the memo alone, each until the window has painted it.
 #include "app/pages/calculatorpanel.h"
+#include "benchapplication.h"
 #include "app/pages/gamepage.h"
 #include "core/i18n/stringlistholder.h"
 #include "app/widgets/messagedialog.h"
@@ -44,15 +45,7 @@ double timeUntilPainted(QWidget &window, const std::function<void()> &work)
 
 void benchMemo()
 {
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "aleatorium_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
+    const std::unique_ptr<QApplication> app = benchApplication();
 
     QWidget window;
     QStringList messages;

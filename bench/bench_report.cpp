@@ -2,6 +2,7 @@
 // until the window has painted the first page (pictures decoded, texts laid
 // out, thumbnails drawn), and a repaint of the same page afterwards.
 #include "app/preview/tviewrel.h"
+#include "benchapplication.h"
 #include "app/widgets/messagedialog.h"
 #include "core/reports/preparedreport.h"
 
@@ -87,15 +88,7 @@ QList<ReportPage> worstPages(Texts kind, const QByteArray &picture)
 
 void benchReport()
 {
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "aleatorium_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-    }
+    const std::unique_ptr<QApplication> app = benchApplication();
     std::printf("\n%-44s %8s %10s %10s %10s\n", "saved report at the caps", "file MB", "page 1 ms", "all ms",
                 "repaint ms");
     QTemporaryDir dir;
