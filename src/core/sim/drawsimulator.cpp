@@ -111,7 +111,9 @@ Mask fullMask(int n)
 class IndexSource
 {
 public:
-    explicit IndexSource(Generator &random) : m_random(random) {}
+    // A copy of the block's generator, so its state can live in registers; the block draws nothing
+    // else after its tickets.
+    explicit IndexSource(const Generator &random) : m_random(random) {}
 
     std::uint32_t below(std::uint32_t bound, int width)
     {
@@ -126,7 +128,7 @@ public:
     }
 
 private:
-    Generator &m_random;
+    Generator m_random;
     std::uint64_t m_word = 0;
     int m_bits = 0;
 };
