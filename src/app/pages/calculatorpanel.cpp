@@ -639,8 +639,8 @@ void CalculatorPanel::count(const QString &symbol, Calculator::CountingResult (*
     const QString b = m_long2Edt->text();
     Calculator::CountingResult result;
     {
-        // C(10^6, 5 * 10^5) takes a moment; so does an A of many digits.
-        BusyCursor busy(a.size() + b.size() > kBusyInput || BigInteger::parse(a).digitCount() > 5);
+        // C(10^6, 5 * 10^5) takes a moment: an A of six characters or more may be that large.
+        BusyCursor busy(a.size() > 5 || b.size() > kBusyInput);
         result = operation(a, b);
     }
     if (!result.value) {
